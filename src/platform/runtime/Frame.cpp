@@ -1,0 +1,47 @@
+#include "platform/runtime/Frame.h"
+
+#include "platform/input/Input.h"
+#include "platform/tween/Tweens.h"
+
+namespace isles {
+
+void runFrame(Scene& scene, float unscaledDelta) {
+    GameTime& t = scene.time();
+    t.frameCount += 1;
+    t.unscaledDeltaTime = unscaledDelta;
+    t.unscaledTime += unscaledDelta;
+    t.deltaTime = unscaledDelta * t.timeScale;
+    t.time += t.deltaTime;
+
+    // 1. Input.
+    if (Input* input = scene.services().input) input->beginFrame(t.time);
+
+    // 2. Starts, then the physics steps this frame's time calls for.
+    scene.runStarts();
+    const float frameDelta = t.deltaTime;
+    while (t.fixedDeltaTime > 0 && t.fixedTime + t.fixedDeltaTime <= t.time + 1e-6f) {
+        t.fixedTime += t.fixedDeltaTime;
+        t.inPhysicsStep = true;
+        t.deltaTime = t.fixedDeltaTime;
+        scene.runPhysicsHooks();
+        scene.stepPhysicsSystems(t.fixedDeltaTime);
+        t.inPhysicsStep = false;
+        scene.runStarts();
+    }
+    t.deltaTime = frameDelta;
+
+    // 3. Frame hooks.
+    scene.runFrameHooks();
+    // 4. Sequences whose wait has passed.
+    scene.sequences().runTimed();
+    // 5. Tweens.
+    if (Tweens* tweens = scene.findSystem<Tweens>()) tweens->update(t.deltaTime);
+    // 6. Late-frame hooks.
+    scene.runLateFrameHooks();
+    // 7. End-of-frame sequences.
+    scene.sequences().runEndOfFrame();
+    // 8. Deferred destruction.
+    scene.flushDestroyed();
+}
+
+} // namespace isles

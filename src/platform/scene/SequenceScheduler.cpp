@@ -1,0 +1,76 @@
+#include "platform/scene/SequenceScheduler.h"
+
+#include "platform/scene/Component.h"
+#include "platform/scene/GameTime.h"
+
+namespace isles {
+
+WaitRequest& currentWaitRequest() {
+    static thread_local WaitRequest request;
+    return request;
+}
+
+SequenceScheduler::~SequenceScheduler() { clear(); }
+
+void SequenceScheduler::clear() {
+    for (auto* list : {&timed_, &endOfFrame_, &scratch_, &scratchEnd_}) {
+        for (auto& e : *list) e.root.destroy();
+        list->clear();
+    }
+}
+
+bool SequenceScheduler::stale(const Entry& e) {
+    return !e.host->alive() || e.host->sequenceEpoch_ != e.epoch;
+}
+
+void SequenceScheduler::start(Component& host, Sequence sequence) {
+    Sequence::Handle h = sequence.release();
+    if (!h) return;
+    step(Entry{h, h, &host, host.sequenceEpoch_, WaitKind::None, 0, 0});
+}
+
+// Resumes one sequence and files it under what it waits for next, or frees it when it ended.
+void SequenceScheduler::step(Entry e) {
+    WaitRequest& req = currentWaitRequest();
+    const WaitRequest outer = req;  // a sequence may start another from inside its own step
+    req = {};
+    e.resume.resume();
+    const WaitRequest got = req;
+    req = outer;
+    if (e.root.done() || !got.handle) {
+        e.root.destroy();
+        return;
+    }
+    e.resume = got.handle;
+    e.kind = got.kind;
+    e.frame = time_.frameCount;
+    e.resumeAt = time_.time + got.seconds;
+    if (got.kind == WaitKind::EndOfFrame) endOfFrame_.push_back(e);
+    else timed_.push_back(e);
+}
+
+void SequenceScheduler::runTimed() {
+    // Sequences filed while this pass runs land in timed_ again and wait for a later frame.
+    scratch_.clear();
+    scratch_.swap(timed_);
+    for (std::size_t i = 0; i < scratch_.size(); ++i) {
+        const Entry e = scratch_[i];
+        if (stale(e)) e.root.destroy();
+        else if (e.frame < time_.frameCount && (e.kind == WaitKind::NextFrame || time_.time >= e.resumeAt)) step(e);
+        else timed_.push_back(e);
+    }
+    scratch_.clear();
+}
+
+void SequenceScheduler::runEndOfFrame() {
+    scratchEnd_.clear();
+    scratchEnd_.swap(endOfFrame_);
+    for (std::size_t i = 0; i < scratchEnd_.size(); ++i) {
+        const Entry e = scratchEnd_[i];
+        if (stale(e)) e.root.destroy();
+        else step(e);
+    }
+    scratchEnd_.clear();
+}
+
+} // namespace isles

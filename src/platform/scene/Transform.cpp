@@ -1,0 +1,148 @@
+#include "platform/scene/Transform.h"
+
+#include <cmath>
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtx/matrix_decompose.hpp>
+
+#include "platform/scene/GameObject.h"
+
+namespace isles {
+
+namespace {
+constexpr float kRad = 3.14159265358979f / 180.0f;
+
+float wrapDegrees(float d) {
+    d = std::fmod(d, 360.0f);
+    if (d < 0) d += 360.0f;
+    if (d >= 360.0f) d -= 360.0f;
+    return d;
+}
+} // namespace
+
+glm::quat quatFromEuler(glm::vec3 deg) {
+    const glm::quat qx = glm::angleAxis(deg.x * kRad, glm::vec3(1, 0, 0));
+    const glm::quat qy = glm::angleAxis(deg.y * kRad, glm::vec3(0, 1, 0));
+    const glm::quat qz = glm::angleAxis(deg.z * kRad, glm::vec3(0, 0, 1));
+    return qy * qx * qz;
+}
+
+glm::vec3 eulerFromQuat(glm::quat q) {
+    // Inverse of Y * X * Z: read the rotation matrix.
+    const glm::mat3 m = glm::mat3_cast(glm::normalize(q));
+    // m[col][row]
+    const float sx = -m[2][1];
+    float x, y, z;
+    if (std::fabs(sx) < 0.9999f) {
+        x = std::asin(glm::clamp(sx, -1.0f, 1.0f));
+        y = std::atan2(m[2][0], m[2][2]);
+        z = std::atan2(m[0][1], m[1][1]);
+    } else {
+        x = sx > 0 ? 1.5707963f : -1.5707963f;
+        y = std::atan2(-m[0][2], m[0][0]);
+        z = 0;
+    }
+    return {wrapDegrees(x / kRad), wrapDegrees(y / kRad), wrapDegrees(z / kRad)};
+}
+
+glm::quat lookRotation(glm::vec3 forward, glm::vec3 up) {
+    const float len = glm::length(forward);
+    if (len < 1e-6f) return glm::quat(1, 0, 0, 0);
+    const glm::vec3 f = forward / len;
+    glm::vec3 r = glm::cross(up, f);
+    if (glm::length(r) < 1e-6f) r = glm::cross(glm::vec3(0, 0, 1), f);
+    if (glm::length(r) < 1e-6f) r = glm::vec3(1, 0, 0);
+    r = glm::normalize(r);
+    const glm::vec3 u = glm::cross(f, r);
+    glm::mat3 m(r, u, f);  // columns: right, up, forward
+    return glm::normalize(glm::quat_cast(m));
+}
+
+Transform* Transform::parent() const {
+    GameObject* p = owner_.parent();
+    return p ? &p->transform() : nullptr;
+}
+
+glm::vec3 Transform::localEulerAngles() const { return eulerFromQuat(localRotation_); }
+
+void Transform::setLocalPosition(glm::vec3 p) {
+    localPosition_ = p;
+    markDirty();
+}
+void Transform::setLocalRotation(glm::quat r) {
+    localRotation_ = glm::normalize(r);
+    markDirty();
+}
+void Transform::setLocalScale(glm::vec3 s) {
+    localScale_ = s;
+    markDirty();
+}
+void Transform::setLocalEulerAngles(glm::vec3 deg) { setLocalRotation(quatFromEuler(deg)); }
+
+void Transform::markDirty() {
+    if (dirty_) return;  // descendants are dirty already
+    dirty_ = true;
+    for (GameObject* c : owner_.children()) c->transform().markDirty();
+}
+
+void Transform::refresh() const {
+    if (!dirty_) return;
+    glm::mat4 local = glm::translate(glm::mat4(1), localPosition_) * glm::mat4_cast(localRotation_) *
+                      glm::scale(glm::mat4(1), localScale_);
+    if (Transform* p = parent()) {
+        world_ = p->localToWorld() * local;
+        worldRotation_ = p->rotation() * localRotation_;
+    } else {
+        world_ = local;
+        worldRotation_ = localRotation_;
+    }
+    dirty_ = false;
+}
+
+const glm::mat4& Transform::localToWorld() const {
+    refresh();
+    return world_;
+}
+
+glm::vec3 Transform::position() const {
+    refresh();
+    return glm::vec3(world_[3]);
+}
+
+glm::quat Transform::rotation() const {
+    refresh();
+    return worldRotation_;
+}
+
+glm::vec3 Transform::eulerAngles() const { return eulerFromQuat(rotation()); }
+
+glm::vec3 Transform::lossyScale() const {
+    refresh();
+    return {glm::length(glm::vec3(world_[0])), glm::length(glm::vec3(world_[1])), glm::length(glm::vec3(world_[2]))};
+}
+
+glm::vec3 Transform::inverseTransformPoint(glm::vec3 world) const {
+    return glm::vec3(glm::inverse(localToWorld()) * glm::vec4(world, 1));
+}
+
+void Transform::setPosition(glm::vec3 p) {
+    if (Transform* par = parent()) setLocalPosition(par->inverseTransformPoint(p));
+    else setLocalPosition(p);
+}
+
+void Transform::setRotation(glm::quat r) {
+    if (Transform* par = parent()) setLocalRotation(glm::inverse(par->rotation()) * r);
+    else setLocalRotation(r);
+}
+
+void Transform::setEulerAngles(glm::vec3 deg) { setRotation(quatFromEuler(deg)); }
+
+void Transform::lookAt(glm::vec3 worldPoint, glm::vec3 worldUp) {
+    const glm::vec3 d = worldPoint - position();
+    if (glm::length(d) < 1e-6f) return;
+    setRotation(lookRotation(d, worldUp));
+}
+
+void Transform::rotate(glm::vec3 deg) { setLocalRotation(localRotation_ * quatFromEuler(deg)); }
+
+} // namespace isles

@@ -1,0 +1,71 @@
+#pragma once
+// Position, rotation and scale of a scene object, local to its parent, with world values computed
+// lazily. World convention: Y up, left-handed, +Z forward, X right. Euler angles are in degrees and
+// apply Z, then X, then Y.
+#include <glm/gtc/quaternion.hpp>
+#include <glm/mat4x4.hpp>
+#include <glm/vec3.hpp>
+
+namespace isles {
+
+class GameObject;
+
+class Transform {
+public:
+    explicit Transform(GameObject& owner) : owner_(owner) {}
+
+    GameObject& gameObject() const { return owner_; }
+    Transform* parent() const;
+
+    glm::vec3 localPosition() const { return localPosition_; }
+    glm::quat localRotation() const { return localRotation_; }
+    glm::vec3 localScale() const { return localScale_; }
+    glm::vec3 localEulerAngles() const;
+    void setLocalPosition(glm::vec3 p);
+    void setLocalRotation(glm::quat r);
+    void setLocalScale(glm::vec3 s);
+    void setLocalEulerAngles(glm::vec3 degrees);
+
+    glm::vec3 position() const;
+    glm::quat rotation() const;
+    glm::vec3 eulerAngles() const;
+    glm::vec3 lossyScale() const;
+    void setPosition(glm::vec3 p);
+    void setRotation(glm::quat r);
+    void setEulerAngles(glm::vec3 degrees);
+
+    glm::vec3 forward() const { return rotation() * glm::vec3(0, 0, 1); }
+    glm::vec3 right() const { return rotation() * glm::vec3(1, 0, 0); }
+    glm::vec3 up() const { return rotation() * glm::vec3(0, 1, 0); }
+
+    // Turns the object so that its forward axis points at the world point.
+    void lookAt(glm::vec3 worldPoint, glm::vec3 worldUp = {0, 1, 0});
+    // Rotates by Euler angles about the object's own axes.
+    void rotate(glm::vec3 degrees);
+
+    const glm::mat4& localToWorld() const;
+    glm::vec3 transformPoint(glm::vec3 local) const { return glm::vec3(localToWorld() * glm::vec4(local, 1)); }
+    glm::vec3 inverseTransformPoint(glm::vec3 world) const;
+
+    // Called by the scene when the parent changes.
+    void markDirty();
+
+private:
+    GameObject& owner_;
+    glm::vec3 localPosition_{0};
+    glm::quat localRotation_{1, 0, 0, 0};
+    glm::vec3 localScale_{1};
+    mutable glm::mat4 world_{1};
+    mutable glm::quat worldRotation_{1, 0, 0, 0};
+    mutable bool dirty_ = true;
+
+    void refresh() const;
+};
+
+// Euler helpers shared by the engine.
+glm::quat quatFromEuler(glm::vec3 degrees);
+glm::vec3 eulerFromQuat(glm::quat q);
+// A rotation that looks along `forward` with `up` as the up direction.
+glm::quat lookRotation(glm::vec3 forward, glm::vec3 up = {0, 1, 0});
+
+} // namespace isles

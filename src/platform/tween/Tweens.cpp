@@ -1,0 +1,194 @@
+#include "platform/tween/Tweens.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/gtx/quaternion.hpp>
+
+#include "platform/random/Random.h"
+#include "platform/scene/Scene.h"
+
+namespace isles {
+
+Tweens& tweensOf(Scene& scene) { return scene.system<Tweens>(); }
+
+Tween& Tweens::to(const void* target, const GameObject* owner, float duration, Tween::Apply apply) {
+    std::unique_ptr<Tween> t;
+    if (!free_.empty()) {
+        t = std::move(free_.back());
+        free_.pop_back();
+        *t = Tween();
+    } else {
+        t = std::make_unique<Tween>();
+    }
+    t->target_ = target;
+    t->owner_ = owner;
+    t->duration_ = std::max(0.0f, duration);
+    t->apply_ = std::move(apply);
+    tweens_.push_back(std::move(t));
+    return *tweens_.back();
+}
+
+namespace {
+template <class Get, class Set>
+Tween::Apply lerpApply(glm::vec3 to, Get get, Set set) {
+    auto from = std::make_shared<glm::vec3>();
+    return [=](float e, bool first) {
+        if (first) *from = get();
+        set(*from + (to - *from) * e);
+    };
+}
+
+glm::vec3 withAxis(glm::vec3 v, int axis, float x) {
+    v[axis] = x;
+    return v;
+}
+} // namespace
+
+Tween& Tweens::move(Transform& t, glm::vec3 to, float d) {
+    return this->to(&t, &t.gameObject(), d,
+                    lerpApply(to, [&t] { return t.position(); }, [&t](glm::vec3 v) { t.setPosition(v); }));
+}
+
+static Tween::Apply axisApply(Transform& t, int axis, float to, bool local) {
+    auto from = std::make_shared<float>();
+    return [=, &t](float e, bool first) {
+        glm::vec3 p = local ? t.localPosition() : t.position();
+        if (first) *from = p[axis];
+        p = withAxis(p, axis, *from + (to - *from) * e);
+        if (local) t.setLocalPosition(p);
+        else t.setPosition(p);
+    };
+}
+
+Tween& Tweens::moveX(Transform& t, float to, float d) { return this->to(&t, &t.gameObject(), d, axisApply(t, 0, to, false)); }
+Tween& Tweens::moveY(Transform& t, float to, float d) { return this->to(&t, &t.gameObject(), d, axisApply(t, 1, to, false)); }
+Tween& Tweens::moveZ(Transform& t, float to, float d) { return this->to(&t, &t.gameObject(), d, axisApply(t, 2, to, false)); }
+Tween& Tweens::localMoveY(Transform& t, float to, float d) { return this->to(&t, &t.gameObject(), d, axisApply(t, 1, to, true)); }
+
+Tween& Tweens::localMove(Transform& t, glm::vec3 to, float d) {
+    return this->to(&t, &t.gameObject(), d,
+                    lerpApply(to, [&t] { return t.localPosition(); }, [&t](glm::vec3 v) { t.setLocalPosition(v); }));
+}
+
+Tween& Tweens::scale(Transform& t, glm::vec3 to, float d) {
+    return this->to(&t, &t.gameObject(), d,
+                    lerpApply(to, [&t] { return t.localScale(); }, [&t](glm::vec3 v) { t.setLocalScale(v); }));
+}
+
+static Tween::Apply rotateApply(Transform& t, glm::vec3 toEuler, bool local) {
+    auto from = std::make_shared<glm::quat>();
+    const glm::quat target = quatFromEuler(toEuler);
+    return [=, &t](float e, bool first) {
+        if (first) *from = local ? t.localRotation() : t.rotation();
+        // slerp takes the shortest way; overshooting curves extrapolate along it.
+        glm::quat q = glm::slerp(*from, glm::dot(*from, target) < 0 ? -target : target, e);
+        if (local) t.setLocalRotation(q);
+        else t.setRotation(q);
+    };
+}
+
+Tween& Tweens::rotate(Transform& t, glm::vec3 toEuler, float d) {
+    return to(&t, &t.gameObject(), d, rotateApply(t, toEuler, false));
+}
+Tween& Tweens::localRotate(Transform& t, glm::vec3 toEuler, float d) {
+    return to(&t, &t.gameObject(), d, rotateApply(t, toEuler, true));
+}
+
+Tween& Tweens::shakeRotation(Transform& t, float d, glm::vec3 strength, int vibrato) {
+    struct State {
+        glm::quat base;
+        std::vector<glm::vec3> offsets;
+    };
+    auto st = std::make_shared<State>();
+    const int steps = std::max(1, int(std::ceil(float(vibrato) * d)));
+    Random* rnd = scene_.services().random;
+    return to(&t, &t.gameObject(), d, [=, &t](float e, bool first) {
+        if (first) {
+            st->base = t.localRotation();
+            st->offsets.resize(std::size_t(steps) + 1);
+            for (int i = 0; i < steps; ++i) {
+                const float decay = 1.0f - float(i) / float(steps);
+                glm::vec3 dir{rnd ? rnd->range(-1.0f, 1.0f) : (i % 2 ? 1.0f : -1.0f),
+                              rnd ? rnd->range(-1.0f, 1.0f) : (i % 3 ? 0.5f : -0.5f),
+                              rnd ? rnd->range(-1.0f, 1.0f) : (i % 2 ? -1.0f : 1.0f)};
+                st->offsets[std::size_t(i)] = dir * strength * decay;
+            }
+            st->offsets[std::size_t(steps)] = glm::vec3(0);
+        }
+        const float x = glm::clamp(e, 0.0f, 1.0f) * float(steps);
+        const int i = std::min(int(x), steps - 1);
+        const float f = x - float(i);
+        const glm::vec3 a = i == 0 ? glm::vec3(0) : st->offsets[std::size_t(i - 1)];
+        const glm::vec3 b = st->offsets[std::size_t(i)];
+        const glm::vec3 off = e >= 1.0f ? glm::vec3(0) : a + (b - a) * f;
+        t.setLocalRotation(st->base * quatFromEuler(off));
+    });
+}
+
+Tween& Tweens::punchScale(Transform& t, glm::vec3 punch, float d, int vibrato) {
+    auto base = std::make_shared<glm::vec3>();
+    return to(&t, &t.gameObject(), d, [=, &t](float e, bool first) {
+        if (first) *base = t.localScale();
+        const float k = e >= 1.0f ? 0.0f : std::sin(e * 3.14159265f * float(std::max(1, vibrato)) * 0.5f) * (1.0f - e);
+        t.setLocalScale(*base + punch * k);
+    }).setEase(Ease::Linear);
+}
+
+void Tweens::kill(const void* target) {
+    for (auto& t : tweens_)
+        if (t->target_ == target) t->done_ = true;
+}
+
+void Tweens::killAll() {
+    for (auto& t : tweens_) t->done_ = true;
+}
+
+bool Tweens::isTweening(const void* target) const {
+    return std::any_of(tweens_.begin(), tweens_.end(), [&](auto& t) { return !t->done_ && t->target_ == target; });
+}
+
+std::size_t Tweens::active() const {
+    return std::size_t(std::count_if(tweens_.begin(), tweens_.end(), [](auto& t) { return !t->done_; }));
+}
+
+void Tweens::update(float dt) {
+    // Tweens made by completion callbacks start with the next update.
+    const std::size_t n = tweens_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Tween& t = *tweens_[i];
+        if (t.done_) continue;
+        if (t.owner_ && !t.owner_->alive()) {
+            t.done_ = true;
+            continue;
+        }
+        t.elapsed_ += dt;
+        if (t.elapsed_ < t.delay_) continue;
+        const float run = t.elapsed_ - t.delay_;
+        const float p = t.duration_ <= 0 ? 1.0f : std::min(1.0f, run / t.duration_);
+        const bool first = !t.begun_;
+        t.begun_ = true;
+        t.apply_(p >= 1.0f ? 1.0f : evaluate(t.ease_, p), first);
+        if (p >= 1.0f && !t.done_) {
+            t.done_ = true;
+            if (t.onComplete_) {
+                auto fn = std::move(t.onComplete_);
+                fn();
+            }
+        }
+    }
+    // Drop finished tweens, keeping their storage for reuse.
+    std::size_t w = 0;
+    for (std::size_t i = 0; i < tweens_.size(); ++i) {
+        if (tweens_[i]->done_) {
+            tweens_[i]->apply_ = nullptr;
+            tweens_[i]->onComplete_ = nullptr;
+            free_.push_back(std::move(tweens_[i]));
+        } else {
+            tweens_[w++] = std::move(tweens_[i]);
+        }
+    }
+    tweens_.resize(w);
+}
+
+} // namespace isles
