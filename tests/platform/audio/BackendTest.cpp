@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "platform/audio/SdlAudioBackend.h"
+#include "platform/audio/SilentAudioBackend.h"
+#include "platform/log/Log.h"
+
+namespace isles {
+namespace {
+
+AudioClip tone(const char* name) { return AudioClip(name, std::vector<float>(200, 0.1f)); }
+
+TEST(SilentAudioBackend, CountsPlaysByNameAndLogsThemInOrder) {
+    const AudioClip click = tone("click");
+    const AudioClip step = tone("Step3");
+    SilentAudioBackend audio;
+    audio.play(click);
+    audio.play(step, 0.5f, 1.45f);
+    audio.play(click);
+
+    EXPECT_EQ(audio.playCount("click"), 2);
+    EXPECT_EQ(audio.playCount("Step3"), 1);
+    EXPECT_EQ(audio.playCount("Click"), 0); // names are compared exactly
+    ASSERT_EQ(audio.played().size(), 3u);
+    EXPECT_EQ(audio.played()[1].name, "Step3");
+    EXPECT_FLOAT_EQ(audio.played()[1].pitch, 1.45f);
+    EXPECT_FLOAT_EQ(audio.played()[1].gain, 0.5f);
+
+    audio.clearLog();
+    EXPECT_EQ(audio.playCount("click"), 0);
+    EXPECT_TRUE(audio.played().empty());
+}
+
+TEST(SilentAudioBackend, MutedPlaysAreLoggedButNotCounted) {
+    const AudioClip bump = tone("bump");
+    SilentAudioBackend audio;
+    audio.setMuted(true);
+    audio.play(bump);
+    EXPECT_EQ(audio.playCount("bump"), 0);
+    ASSERT_EQ(audio.played().size(), 1u);
+    EXPECT_TRUE(audio.played()[0].muted);
+}
+
+TEST(SilentAudioBackend, OneShotsAreOverAtOnceWhileLoopsRunUntilStopped) {
+    const AudioClip music = tone("Music");
+    SilentAudioBackend audio;
+    const VoiceId shot = audio.play(music);
+    const VoiceId loop = audio.play(music, 0.3f, 1.0f, true);
+    EXPECT_NE(shot, 0u);
+    EXPECT_FALSE(audio.isPlaying(shot));
+    EXPECT_TRUE(audio.isPlaying(loop));
+    audio.stop(loop);
+    EXPECT_FALSE(audio.isPlaying(loop));
+    EXPECT_EQ(audio.play(AudioClip{}), 0u);
+}
+
+// SDL reads the driver name when its audio starts, so each test sets it before the backend.
+TEST(SdlAudioBackend, FallsBackToSilentWithOneInfoLineWhenNoDeviceOpens) {
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    LogCapture log;
+    const AudioClip click = tone("click");
+    {
+        SdlAudioBackend audio;
+        EXPECT_FALSE(audio.opened());
+        EXPECT_EQ(audio.play(click), 0u);
+        audio.setMuted(true);
+        audio.stopAll();
+    }
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.lines()[0].level, LogLevel::Info);
+    EXPECT_NE(log.lines()[0].text.find("audio: "), std::string::npos) << log.lines()[0].text;
+}
+
+TEST(SdlAudioBackend, PlaysOnAnOpenDevice) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    LogCapture log;
+    const AudioClip music = tone("Music");
+    SdlAudioBackend audio;
+    ASSERT_TRUE(audio.opened()) << (log.lines().empty() ? "" : log.lines()[0].text);
+    const VoiceId loop = audio.play(music, 0.5f, 1.0f, true);
+    EXPECT_TRUE(audio.isPlaying(loop));
+    audio.setMasterGain(0.25f);
+    EXPECT_FLOAT_EQ(audio.masterGain(), 0.25f);
+    audio.stop(loop);
+    EXPECT_FALSE(audio.isPlaying(loop));
+    EXPECT_TRUE(log.lines().empty());
+}
+
+} // namespace
+} // namespace isles
