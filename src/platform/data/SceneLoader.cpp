@@ -1,0 +1,64 @@
+#include "platform/data/SceneLoader.h"
+
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/data/AssetLibrary.h"
+#include "platform/data/ObjectBuilder.h"
+#include "platform/scene/Scene.h"
+
+namespace isles {
+
+using nlohmann::json;
+
+std::string LoadResult::message() const {
+    std::string m;
+    for (auto& e : errors) m += e + "\n";
+    return m;
+}
+
+LoadResult loadSceneText(Scene& scene, AssetLibrary& assets, const std::string& text, const std::string& source) {
+    LoadResult r;
+    json j;
+    try {
+        j = json::parse(text);
+    } catch (const json::parse_error& e) {
+        r.errors.push_back(source + ": " + e.what());
+        return r;
+    }
+    if (!j.is_object() || !j.contains("objects") || !j["objects"].is_array()) {
+        r.errors.push_back(source + ": a scene is an object with an \"objects\" array");
+        return r;
+    }
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        if (it.key() != "objects" && it.key() != "fixedDeltaTime")
+            r.errors.push_back(source + ": unknown key \"" + it.key() + "\"");
+    }
+    if (auto f = j.find("fixedDeltaTime"); f != j.end()) {
+        if (f->is_number() && f->get<float>() > 0) scene.time().fixedDeltaTime = f->get<float>();
+        else r.errors.push_back(source + ": fixedDeltaTime must be a positive number");
+    }
+    scene.beginCreation();
+    ObjectBuilder b(scene, assets, r.errors);
+    for (const json& o : j["objects"]) b.build(o, nullptr, nullptr, source);
+    b.resolve();
+    // A scene with errors is not brought to life; the caller reports and exits.
+    if (r.ok()) scene.endCreation();
+    return r;
+}
+
+LoadResult loadScene(Scene& scene, AssetLibrary& assets, const std::string& path) {
+    std::ifstream in(assets.absolute(path), std::ios::binary);
+    if (!in) {
+        LoadResult r;
+        r.errors.push_back(path + ": cannot read the scene file (looked at " + assets.absolute(path) + ")");
+        return r;
+    }
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return loadSceneText(scene, assets, ss.str(), path);
+}
+
+} // namespace isles

@@ -1,0 +1,30 @@
+#pragma once
+// A rich-text label, on the HUD canvas or in the world (then it faces the camera). The text may
+// carry <b>, <size=N>, <color=...> and <sprite=N> tags.
+#include <string>
+
+#include <glm/vec4.hpp>
+
+#include "platform/scene/Component.h"
+
+namespace isles {
+
+class RichTextLabel : public Component {
+    ISLES_COMPONENT(RichTextLabel)
+public:
+    std::string text;
+    float fontSize = 36;
+    glm::vec4 color{1, 1, 1, 1};
+    bool worldSpace = false;
+
+    void setText(std::string t) { text = std::move(t); }
+
+    void describe(Fields& f) override {
+        f("text", text);
+        f("fontSize", fontSize);
+        f("color", color);
+        f("worldSpace", worldSpace);
+    }
+};
+
+} // namespace isles
