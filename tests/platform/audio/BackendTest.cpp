@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <thread>
 
 #include "platform/audio/SdlAudioBackend.h"
 #include "platform/audio/SilentAudioBackend.h"
@@ -85,6 +90,40 @@ TEST(SdlAudioBackend, PlaysOnAnOpenDevice) {
     audio.stop(loop);
     EXPECT_FALSE(audio.isPlaying(loop));
     EXPECT_TRUE(log.lines().empty());
+}
+
+// SDL's disk driver writes what the callback mixed into a file: the clip must come out there as
+// float stereo frames, in order.
+TEST(SdlAudioBackend, TheDeviceCallbackPullsTheMixer) {
+    const std::string path = std::string(ISLES_BINARY_DIR) + "/sdl-disk-audio.raw";
+    std::filesystem::remove(path);
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", path.c_str(), 1);
+    setenv("SDL_DISKAUDIODELAY", "0", 1);
+    std::vector<float> samples;
+    for (int i = 0; i < 64; ++i) {
+        samples.push_back(float(i + 1) / 128.0f);
+        samples.push_back(-float(i + 1) / 128.0f);
+    }
+    const AudioClip clip("ramp", samples);
+    {
+        LogCapture log;
+        SdlAudioBackend audio;
+        ASSERT_TRUE(audio.opened());
+        const VoiceId v = audio.play(clip);
+        // Not a timing check: it only waits (a generous while at most) for the voice to be mixed.
+        for (int i = 0; i < 1000 && audio.isPlaying(v); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        ASSERT_FALSE(audio.isPlaying(v));
+    }
+    std::ifstream in(path, std::ios::binary);
+    std::vector<float> written;
+    float f;
+    while (in.read(reinterpret_cast<char*>(&f), sizeof f)) written.push_back(f);
+    // The voice may start in the middle of a buffer: find its first frame, then compare them all.
+    const auto start = std::find(written.begin(), written.end(), samples[0]);
+    ASSERT_GE(written.end() - start, std::ptrdiff_t(samples.size()));
+    for (std::size_t i = 0; i < samples.size(); ++i) EXPECT_FLOAT_EQ(start[i], samples[i]) << i;
+    std::filesystem::remove(path);
 }
 
 } // namespace
