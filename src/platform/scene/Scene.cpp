@@ -197,6 +197,13 @@ GameObject* Scene::findObject(std::string_view path) const {
     return found;
 }
 
+std::vector<GameObject*> Scene::findObjectsByName(std::string_view name) const {
+    std::vector<GameObject*> out;
+    for (auto& o : objects_)
+        if (o->alive_ && o->name_ == name) out.push_back(o.get());
+    return out;
+}
+
 std::vector<GameObject*> Scene::findObjectsWithTag(std::string_view tag) const {
     std::vector<GameObject*> out;
     for (auto& o : objects_)

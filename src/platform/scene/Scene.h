@@ -40,6 +40,8 @@ public:
     static bool isAlive(const GameObject* o) { return o && o->alive(); }
     // Finds an object by path: "/Root/Child" from the roots; names may not contain '/'.
     GameObject* findObject(std::string_view path) const;
+    // Objects with the name, active or not, in load order.
+    std::vector<GameObject*> findObjectsByName(std::string_view name) const;
     // Active objects with the tag, in load order.
     std::vector<GameObject*> findObjectsWithTag(std::string_view tag) const;
 

@@ -8,7 +8,7 @@ class PrefsStore;
 class Input;
 class Random;
 class Log;
-class AudioService;
+class AudioBackend;
 class Haptics;
 class AnalyticsClient;
 class AssetLibrary;
@@ -18,7 +18,7 @@ struct Services {
     PrefsStore* prefs = nullptr;
     Input* input = nullptr;
     Random* random = nullptr;
-    AudioService* audio = nullptr;
+    AudioBackend* audio = nullptr;
     Haptics* haptics = nullptr;
     AnalyticsClient* analytics = nullptr;
     AssetLibrary* assets = nullptr;
