@@ -9,9 +9,11 @@ void runFrame(Scene& scene, float unscaledDelta) {
     GameTime& t = scene.time();
     t.frameCount += 1;
     t.unscaledDeltaTime = unscaledDelta;
-    t.unscaledTime += unscaledDelta;
+    t.preciseUnscaledTime += unscaledDelta;
+    t.unscaledTime = float(t.preciseUnscaledTime);
     t.deltaTime = unscaledDelta * t.timeScale;
-    t.time += t.deltaTime;
+    t.preciseTime += double(unscaledDelta) * double(t.timeScale);
+    t.time = float(t.preciseTime);
 
     // 1. Input.
     if (Input* input = scene.services().input) input->beginFrame(t.time);
@@ -19,8 +21,9 @@ void runFrame(Scene& scene, float unscaledDelta) {
     // 2. Starts, then the physics steps this frame's time calls for.
     scene.runStarts();
     const float frameDelta = t.deltaTime;
-    while (t.fixedDeltaTime > 0 && t.fixedTime + t.fixedDeltaTime <= t.time + 1e-6f) {
-        t.fixedTime += t.fixedDeltaTime;
+    while (t.fixedDeltaTime > 0 && t.preciseFixedTime + t.fixedDeltaTime <= t.preciseTime + 1e-7) {
+        t.preciseFixedTime += t.fixedDeltaTime;
+        t.fixedTime = float(t.preciseFixedTime);
         t.inPhysicsStep = true;
         t.deltaTime = t.fixedDeltaTime;
         scene.runPhysicsHooks();

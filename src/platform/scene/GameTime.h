@@ -13,6 +13,10 @@ struct GameTime {
     float timeScale = 1;
     long frameCount = 0;
     bool inPhysicsStep = false;
+    // The clocks are summed in double precision so that long runs do not drift.
+    double preciseTime = 0;
+    double preciseUnscaledTime = 0;
+    double preciseFixedTime = 0;
 };
 
 } // namespace isles

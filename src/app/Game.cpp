@@ -1,0 +1,87 @@
+#include "app/Game.h"
+
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+
+#include "app/GameComponents.h"
+#include "platform/data/SceneLoader.h"
+#include "platform/log/Log.h"
+#include "platform/prefs/OpenPrefsStore.h"
+#include "platform/runtime/Frame.h"
+
+namespace isles {
+
+namespace fs = std::filesystem;
+
+Game::Game(const Options& options) : options_(options) { registerGameComponents(registry_); }
+
+Game::~Game() {
+    scene_.reset();  // components may still reach the facilities while they go
+}
+
+Services Game::services() {
+    Services s;
+    s.prefs = prefs_.get();
+    s.input = input_.get();
+    s.random = &random_;
+    s.assets = assets_.get();
+    return s;
+}
+
+int Game::start(InputBackend* windowInput) {
+    savePath_ = options_.save.empty() ? defaultSavePath() : options_.save;
+    PrefsOpenResult opened = openPrefsStore(savePath_);
+    if (!opened) {
+        std::fprintf(stderr, "isles: %s\n", opened.error.c_str());
+        return 1;
+    }
+    prefs_ = std::move(opened.store);
+
+    const unsigned long long seed = options_.seed ? *options_.seed : options_.headless ? 1ull : (unsigned long long)std::time(nullptr);
+    random_.seed(seed);
+    Random::get().seed(seed);
+
+    if (!windowInput) {
+        scripted_ = std::make_unique<ScriptedInputBackend>();
+        if (!options_.inputScript.empty()) {
+            const std::string err = scripted_->loadFile(options_.inputScript);
+            if (!err.empty()) {
+                std::fprintf(stderr, "isles: %s\n", err.c_str());
+                return 2;
+            }
+        }
+        windowInput = scripted_.get();
+    }
+    input_ = std::make_unique<Input>(*windowInput, glm::ivec2(options_.width, options_.height));
+
+    assets_ = std::make_unique<AssetLibrary>(ISLES_ASSETS_DIR, registry_);
+    if (!loadScene(options_.scene)) return 1;
+    return 0;
+}
+
+bool Game::loadScene(const std::string& path) {
+    const std::string name = fs::path(path).stem().string();
+    scene_.reset();
+    scene_ = std::make_unique<Scene>(name, services());
+    const LoadResult r = isles::loadScene(*scene_, *assets_, path);
+    if (!r.ok()) {
+        std::fprintf(stderr, "isles: the scene could not be loaded:\n%s", r.message().c_str());
+        return false;
+    }
+    scenePath_ = path;
+    return true;
+}
+
+bool Game::frame(float delta) {
+    runFrame(*scene_, delta);
+    ++frames_;
+    if (!scene_->pendingLoad().empty()) {
+        const std::string wanted = scene_->pendingLoad();
+        const std::string path = wanted == scene_->name() ? scenePath_ : "scenes/" + wanted + ".json";
+        if (!loadScene(path)) return false;
+    }
+    return true;
+}
+
+} // namespace isles

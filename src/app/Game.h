@@ -1,0 +1,58 @@
+#pragma once
+// One running game: the platform facilities, the asset library and the current scene, with scene
+// reload by name. The window loop and the headless runner both drive it one frame at a time.
+#include <memory>
+#include <string>
+
+#include "app/Options.h"
+#include "platform/data/AssetLibrary.h"
+#include "platform/data/ComponentRegistry.h"
+#include "platform/input/Input.h"
+#include "platform/input/ScriptedInputBackend.h"
+#include "platform/prefs/PrefsStore.h"
+#include "platform/random/Random.h"
+#include "platform/scene/Scene.h"
+
+namespace isles {
+
+class InputBackend;
+
+class Game {
+public:
+    explicit Game(const Options& options);
+    ~Game();
+
+    // Opens the save and loads the first scene; on failure prints what and where and returns the
+    // process exit code (non-zero); 0 when ready.
+    int start(InputBackend* windowInput = nullptr);
+
+    // Runs one frame of `delta` unscaled seconds, then performs a scene change the game asked for.
+    // False when a scene change failed to load (already reported).
+    bool frame(float delta);
+
+    Scene& scene() { return *scene_; }
+    const Options& options() const { return options_; }
+    PrefsStore& prefs() { return *prefs_; }
+    Input& input() { return *input_; }
+    ScriptedInputBackend* scriptedInput() { return scripted_.get(); }
+    const std::string& savePath() const { return savePath_; }
+    long framesRun() const { return frames_; }
+
+private:
+    Options options_;
+    ComponentRegistry registry_;
+    std::unique_ptr<AssetLibrary> assets_;
+    std::unique_ptr<PrefsStore> prefs_;
+    std::unique_ptr<ScriptedInputBackend> scripted_;
+    std::unique_ptr<Input> input_;
+    Random random_;
+    std::unique_ptr<Scene> scene_;
+    std::string scenePath_;
+    std::string savePath_;
+    long frames_ = 0;
+
+    Services services();
+    bool loadScene(const std::string& path);
+};
+
+} // namespace isles

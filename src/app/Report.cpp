@@ -1,0 +1,77 @@
+#include "app/Report.h"
+
+#include <fstream>
+
+#include "app/Game.h"
+#include "core/IsPlayerCheck.h"
+#include "economy/HeldResources.h"
+
+namespace isles {
+
+using nlohmann::json;
+
+namespace {
+
+json vec(glm::vec3 v) { return json::array({v.x, v.y, v.z}); }
+
+json objectState(GameObject& o) {
+    return json{{"position", vec(o.transform().position())},
+                {"activeSelf", o.activeSelf()},
+                {"activeInHierarchy", o.activeInHierarchy()}};
+}
+
+} // namespace
+
+json buildReport(Game& game, double wallSeconds) {
+    Scene& scene = game.scene();
+    json r;
+    r["frames"] = game.framesRun();
+    r["gameTime"] = scene.time().time;
+    r["wallTime"] = wallSeconds;
+    r["scene"] = scene.name();
+    r["realTimeRatio"] = wallSeconds > 0 ? scene.time().unscaledTime / wallSeconds : 0.0;
+
+    json prefs = json::object();
+    game.prefs().forEach([&](const std::string& key, const PrefsValue& v) {
+        std::visit([&](auto&& x) { prefs[key] = x; }, v);
+    });
+    r["prefs"] = prefs;
+
+    json player = json::object();
+    for (HeldResources* h : scene.findAll<HeldResources>(true)) {
+        if (!h->isPlayerCheck || !h->isPlayerCheck->isPlayer) continue;
+        player["position"] = vec(h->isPlayerCheck->transform().position());
+        json res = json::object();
+        for (auto& e : h->resources) res[e.Type] = e.amount;
+        player["resources"] = res;
+        break;
+    }
+    r["player"] = player;
+
+    json objects = json::object();
+    for (const std::string& name : game.options().watch) {
+        for (auto* o : scene.findObjectsByName(name)) {
+            objects[name] = objectState(*o);
+            break;
+        }
+    }
+    r["objects"] = objects;
+    return r;
+}
+
+bool writeReport(const json& report, const std::string& path, std::string& error) {
+    std::ofstream out(path, std::ios::trunc);
+    if (!out) {
+        error = "cannot write the report to " + path;
+        return false;
+    }
+    out << report.dump(2) << "\n";
+    out.close();
+    if (!out) {
+        error = "cannot write the report to " + path;
+        return false;
+    }
+    return true;
+}
+
+} // namespace isles
