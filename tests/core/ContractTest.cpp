@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/CoreComponents.h"
+#include "core/ResourcesData.h"
+#include "core/ResourcesMultipliers.h"
+#include "platform/data/ComponentRegistry.h"
+#include "platform/scene/Scene.h"
+
+using namespace isles;
+
+namespace {
+
+struct FieldNames : Fields {
+    std::vector<std::string> names;
+    void field(const char* name, FieldRef) override { names.emplace_back(name); }
+};
+
+template <class T> std::vector<std::string> fieldsOf(T& described) {
+    FieldNames f;
+    described.describe(f);
+    return f.names;
+}
+
+} // namespace
+
+// Scene data names these classes and fields; the names and their order are the data contract.
+TEST(CoreContract, ClassesAreRegisteredUnderTheirNamesWithTheirFields) {
+    ComponentRegistry registry;
+    registerCoreComponents(registry);
+    Scene scene;
+    GameObject* o = scene.createObject("Holder");
+
+    using Names = std::vector<std::string>;
+    const struct {
+        const char* type;
+        Names fields;
+    } components[] = {
+        {"IsPlayerCheck", {"isPlayer"}},
+        {"ObjectsManager", {"UIcanvas", "DepositsRegenerationProgress", "ResourcesPool", "resourcesHolder"}},
+        {"ObjectsDynamicList", {"player", "allCharactersHeldResources"}},
+        {"DataHolder", {"playerSettingsData"}},
+        {"LevelSceneSetup", {"objectsDynamicList"}},
+        {"ResourcesHolder", {"resourcesData"}},
+        {"ResourcesMultipliers", {"multipliers"}},
+    };
+    for (const auto& c : components) {
+        Component* made = registry.create(c.type, *o);
+        ASSERT_NE(made, nullptr) << c.type;
+        EXPECT_EQ(fieldsOf(*made), c.fields) << c.type;
+    }
+
+    const struct {
+        const char* type;
+        Names fields;
+    } assets[] = {
+        {"PlayerSettingsData", {"_ACTION_RANGE", "_COLLECT_RESOURCES_RANGE"}},
+        {"ResourcesData", {"resources"}},
+    };
+    for (const auto& a : assets) {
+        auto made = registry.createAsset(a.type);
+        ASSERT_NE(made, nullptr) << a.type;
+        EXPECT_EQ(fieldsOf(*made), a.fields) << a.type;
+    }
+
+    ResourcesData::Resources record;
+    EXPECT_EQ(fieldsOf(record), (Names{"Type", "icon", "prefab", "weighs", "exchangeFactor"}));
+    ResourcesMultipliers::Resources multiplier;
+    EXPECT_EQ(fieldsOf(multiplier), (Names{"Type", "multiplier"}));
+}

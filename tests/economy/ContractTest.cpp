@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "economy/EconomyComponents.h"
+#include "economy/HeldResources.h"
+#include "economy/ResourcesOperator.h"
+#include "platform/data/ComponentRegistry.h"
+#include "platform/scene/Scene.h"
+
+using namespace isles;
+
+namespace {
+
+struct FieldNames : Fields {
+    std::vector<std::string> names;
+    void field(const char* name, FieldRef) override { names.emplace_back(name); }
+};
+
+template <class T> std::vector<std::string> fieldsOf(T& described) {
+    FieldNames f;
+    described.describe(f);
+    return f.names;
+}
+
+} // namespace
+
+// Scene data names these classes and fields; the names and their order are the data contract.
+TEST(EconomyContract, ClassesAreRegisteredUnderTheirNamesWithTheirFields) {
+    ComponentRegistry registry;
+    registerEconomyComponents(registry);
+    Scene scene;
+    GameObject* o = scene.createObject("Holder");
+
+    using Names = std::vector<std::string>;
+    const struct {
+        const char* type;
+        Names fields;
+    } components[] = {
+        {"HeldResources", {"resourcesPlayerPrefs", "backpackOperator", "isPlayerCheck", "resources"}},
+        {"ResourcesPlayerPrefs", {}},
+        {"ResourcesOperator", {"resources"}},
+        {"BackpackOperator", {"backpackData", "heldResources", "backpackUI"}},
+        {"BackpackUI", {"backpackUItext", "backpackpProgressbar", "backpackFullColor", "defaultFontColor", "_pulsingObject"}},
+        {"pulsingObject", {"_amplitude", "_speed"}},
+    };
+    for (const auto& c : components) {
+        Component* made = registry.create(c.type, *o);
+        ASSERT_NE(made, nullptr) << c.type;
+        EXPECT_EQ(fieldsOf(*made), c.fields) << c.type;
+    }
+
+    auto backpackData = registry.createAsset("BackpackData");
+    ASSERT_NE(backpackData, nullptr);
+    EXPECT_EQ(fieldsOf(*backpackData), Names{"capacity"});
+
+    HeldResources::Resources entry;
+    EXPECT_EQ(fieldsOf(entry), (Names{"Type", "amount", "weighs"}));
+    EXPECT_STREQ(HeldResources::Resources::kTypeName, "HeldResources.Resources");
+    ResourcesOperator::Resources record;
+    EXPECT_EQ(fieldsOf(record), (Names{"Type", "amount"}));
+}
