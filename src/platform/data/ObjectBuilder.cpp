@@ -412,7 +412,7 @@ void ObjectBuilder::resolve() {
                 path = path.substr(0, colon);
             }
         }
-        if (path.empty()) path = ".";
+        if (path.empty()) path.assign(1, '.');  // assign(): GCC 12 warns falsely on = "."
         if (!checkAbsolute_ && path[0] == '/') continue;
         std::string why;
         GameObject* o = resolvePath(path, f.self, f.instanceRoot, why);
