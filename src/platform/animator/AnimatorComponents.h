@@ -1,0 +1,9 @@
+#pragma once
+namespace isles {
+
+class ComponentRegistry;
+
+// Registers Animator.
+void registerAnimatorComponents(ComponentRegistry& registry);
+
+} // namespace isles
