@@ -1,0 +1,9 @@
+#pragma once
+namespace isles {
+
+class ComponentRegistry;
+
+// Registers SceneCamera and ParticleEmitter.
+void registerSceneViewComponents(ComponentRegistry& registry);
+
+} // namespace isles
