@@ -1,0 +1,182 @@
+#include "platform/render/DrawList.h"
+
+#include <algorithm>
+
+#include "platform/camera/Camera.h"
+#include "platform/camera/Frustum.h"
+#include "platform/render/RenderWorld.h"
+
+namespace isles {
+namespace {
+
+constexpr int kPassShift = 60;
+constexpr int kMaterialShift = 38;
+constexpr int kMeshShift = 16;
+constexpr std::uint64_t kField = (1ull << 22) - 1;
+
+glm::u8vec4 toBytes(const glm::vec4& c) {
+    const glm::vec4 v = glm::clamp(c, 0.0f, 1.0f) * 255.0f + 0.5f;
+    return glm::u8vec4(v);
+}
+
+float maxScale(const glm::mat4& m) {
+    const float sx = glm::dot(glm::vec3(m[0]), glm::vec3(m[0]));
+    const float sy = glm::dot(glm::vec3(m[1]), glm::vec3(m[1]));
+    const float sz = glm::dot(glm::vec3(m[2]), glm::vec3(m[2]));
+    return std::sqrt(std::max({sx, sy, sz}));
+}
+
+// Starts a new run when the texture or the clipping changes, else extends the last one.
+void addToRuns(std::vector<QuadRun>& runs, TextureId texture, bool particle, bool scissor, const glm::ivec4& rect,
+               std::uint32_t quadIndex) {
+    if (!runs.empty()) {
+        QuadRun& last = runs.back();
+        if (last.texture == texture && last.particle == particle && last.scissor == scissor && (!scissor || last.scissorRect == rect)) {
+            last.quadCount++;
+            return;
+        }
+    }
+    runs.push_back(QuadRun{texture, particle, quadIndex, 1, scissor, rect});
+}
+
+void pushQuad(std::vector<QuadVertex>& out, const glm::vec3 corners[4], const glm::vec4& uv, glm::u8vec4 color,
+              glm::vec2 fill) {
+    const glm::vec2 uvs[4] = {{uv.x, uv.y}, {uv.z, uv.y}, {uv.z, uv.w}, {uv.x, uv.w}};
+    const glm::vec2 locals[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    for (int i = 0; i < 4; ++i) out.push_back(QuadVertex{corners[i], uvs[i], color, locals[i], fill});
+}
+
+} // namespace
+
+void DrawList::build(const RenderWorld& world, const Camera& camera) {
+    stats = {};
+    buildBatches(world, camera);
+    buildWorldQuads(world, camera);
+    buildUiQuads(world);
+}
+
+void DrawList::buildBatches(const RenderWorld& world, const Camera& camera) {
+    items_.clear();
+    batches.clear();
+    instanceMatrices.clear();
+
+    const Frustum frustum(camera.viewProjection());
+    const auto& instances = world.instances().values();
+    for (std::uint32_t i = 0; i < instances.size(); ++i) {
+        const Instance& inst = instances[i];
+        if (!inst.visible) continue;
+        const MeshEntry* mesh = world.mesh(inst.mesh);
+        if (!mesh) continue;
+        const std::size_t slots = std::min(inst.materials.size(), mesh->data.subMeshCount());
+        bool culled = false;
+        bool tested = false;
+        bool drawn = false;
+        for (std::size_t s = 0; s < slots; ++s) {
+            const Material* mat = world.material(inst.materials[s]);
+            if (!mat) continue;
+            RenderPass pass = mat->transparent ? RenderPass::Transparent : RenderPass::Opaque;
+            if (mat->shader == ShaderKind::Sky) pass = RenderPass::Sky; // follows the camera, never culled
+            if (pass != RenderPass::Sky && world.frustumCulling()) {
+                if (!tested) {
+                    const glm::vec3 centre = glm::vec3(inst.world * glm::vec4(mesh->bounds.centre(), 1.0f));
+                    culled = !frustum.intersectsSphere(centre, mesh->bounds.radius() * maxScale(inst.world));
+                    tested = true;
+                }
+                if (culled) continue;
+            }
+            const std::uint64_t key = (std::uint64_t(pass) << kPassShift) |
+                                      ((std::uint64_t(inst.materials[s].index) & kField) << kMaterialShift) |
+                                      ((std::uint64_t(inst.mesh.index) & kField) << kMeshShift) | std::uint64_t(s);
+            items_.push_back(Item{key, i});
+            drawn = true;
+        }
+        if (culled) stats.instancesCulled++;
+        if (drawn) stats.instancesDrawn++;
+    }
+
+    std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
+        return a.key != b.key ? a.key < b.key : a.instance < b.instance;
+    });
+
+    for (const Item& item : items_) {
+        const Instance& inst = instances[item.instance];
+        const std::uint32_t slot = std::uint32_t(item.key & 0xffff);
+        if (batches.empty() || batches.back().material != inst.materials[slot] || batches.back().mesh != inst.mesh ||
+            batches.back().subMesh != slot) {
+            batches.push_back(MeshBatch{RenderPass(item.key >> kPassShift), inst.materials[slot], inst.mesh, slot,
+                                        std::uint32_t(instanceMatrices.size()), 0});
+        }
+        batches.back().instanceCount++;
+        instanceMatrices.push_back(inst.world);
+    }
+}
+
+void DrawList::buildWorldQuads(const RenderWorld& world, const Camera& camera) {
+    worldVertices.clear();
+    worldRuns.clear();
+    const glm::vec3 right = camera.right();
+    const glm::vec3 up = camera.up();
+    std::uint32_t quad = 0;
+
+    for (const auto& ps : world.particleSystems().values()) {
+        if (!ps->visible()) continue;
+        for (const Particle& p : ps->particles()) {
+            const float h = ps->sizeOf(p) * 0.5f;
+            const glm::vec3 corners[4] = {p.position - right * h - up * h, p.position + right * h - up * h,
+                                          p.position + right * h + up * h, p.position - right * h + up * h};
+            pushQuad(worldVertices, corners, kFullUv, toBytes(ps->colorOf(p)), {0, 0});
+            addToRuns(worldRuns, ps->settings().texture, true, false, {}, quad++);
+            stats.particles++;
+        }
+    }
+
+    for (const QuadRecord& r : world.quads().worldQuads()) {
+        const Rect& rc = r.quad.rect;
+        glm::vec3 corners[4];
+        if (r.space == QuadRecord::Space::Billboard) {
+            const glm::vec3 a = glm::vec3(r.transform[3]);
+            corners[0] = a + right * rc.x + up * rc.y;
+            corners[1] = a + right * (rc.x + rc.width) + up * rc.y;
+            corners[2] = a + right * (rc.x + rc.width) + up * (rc.y + rc.height);
+            corners[3] = a + right * rc.x + up * (rc.y + rc.height);
+        } else {
+            const glm::vec2 local[4] = {
+                {rc.x, rc.y}, {rc.x + rc.width, rc.y}, {rc.x + rc.width, rc.y + rc.height}, {rc.x, rc.y + rc.height}};
+            for (int i = 0; i < 4; ++i) corners[i] = glm::vec3(r.transform * glm::vec4(local[i], 0.0f, 1.0f));
+        }
+        pushQuad(worldVertices, corners, r.quad.uv, toBytes(r.quad.color), {0, 0});
+        addToRuns(worldRuns, r.quad.texture, false, false, {}, quad++);
+        stats.worldQuads++;
+    }
+}
+
+void DrawList::buildUiQuads(const RenderWorld& world) {
+    uiVertices.clear();
+    uiRuns.clear();
+    std::uint32_t quad = 0;
+    for (const QuadRecord& r : world.quads().screenQuads()) {
+        const UiQuad& q = r.quad;
+        Rect rc = q.rect;
+        glm::vec4 uv = q.uv;
+        glm::vec2 fill{0.0f};
+        if (q.fill != FillMode::None) {
+            const float amount = std::clamp(q.fillAmount, 0.0f, 1.0f);
+            if (amount <= 0.0f) continue;
+            if (q.fill == FillMode::Horizontal) {
+                rc.width *= amount;
+                uv.z = uv.x + (uv.z - uv.x) * amount;
+            } else if (amount < 1.0f) {
+                fill = {1.0f, amount};
+            }
+        }
+        const glm::vec3 corners[4] = {{rc.x, rc.y, 0.0f},
+                                      {rc.x + rc.width, rc.y, 0.0f},
+                                      {rc.x + rc.width, rc.y + rc.height, 0.0f},
+                                      {rc.x, rc.y + rc.height, 0.0f}};
+        pushQuad(uiVertices, corners, uv, toBytes(q.color), fill);
+        addToRuns(uiRuns, q.texture, false, r.scissor, r.scissorRect, quad++);
+        stats.uiQuads++;
+    }
+}
+
+} // namespace isles

@@ -1,0 +1,119 @@
+#include "platform/render/models/BuildingModels.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/render/MeshBuilder.h"
+#include "platform/render/models/Palette.h"
+#include "platform/render/models/PieceModels.h"
+
+namespace isles::models {
+namespace {
+
+glm::mat4 at(const glm::vec3& p) { return glm::translate(glm::mat4(1.0f), p); }
+glm::mat4 turned(const glm::vec3& p, float degrees, const glm::vec3& axis = {0, 1, 0}) {
+    return glm::rotate(at(p), glm::radians(degrees), axis);
+}
+
+// A box whose bottom rests at p.
+void block(MeshBuilder& b, const glm::vec3& p, const glm::vec3& size, const glm::vec4& color) {
+    b.box(at(p + glm::vec3(0, size.y * 0.5f, 0)), size, color);
+}
+
+void crate(MeshBuilder& b, const glm::mat4& frame, float size) {
+    b.box(frame * at({0, size * 0.5f, 0}), glm::vec3(size), palette::kPlank);
+    // Darker bands around the crate.
+    b.box(frame * at({0, size * 0.5f, 0}), {size * 1.04f, size * 0.18f, size * 1.04f}, palette::kPlankDark);
+}
+
+} // namespace
+
+MeshData sawmill() {
+    MeshBuilder b;
+    block(b, {0, 0, 0}, {4.0f, 0.25f, 3.4f}, palette::kPlankDark);       // floor
+    block(b, {0, 0.25f, 1.4f}, {3.8f, 1.9f, 0.2f}, palette::kPlank);      // back wall
+    for (float x : {-1.8f, 1.8f}) {
+        block(b, {x, 0.25f, -1.5f}, {0.22f, 1.9f, 0.22f}, palette::kPlankDark); // front posts
+        block(b, {x, 0.25f, 0.0f}, {0.2f, 1.9f, 2.6f}, palette::kPlank);      // side walls
+    }
+    b.wedge(turned({0, 2.15f, 0}, 90.0f), {3.8f, 1.1f, 4.4f}, palette::kRoof, palette::kRoofDark);
+    block(b, {0, 2.1f, 0}, {4.4f, 0.08f, 3.8f}, palette::kRoofDark); // eaves
+    // Saw table with a log and the blade standing in it.
+    block(b, {0, 0.25f, -0.6f}, {2.6f, 0.55f, 0.8f}, palette::kPlank);
+    b.append(logPiece(), glm::scale(at({-0.7f, 0.95f, -0.6f}), glm::vec3(2.2f, 1.2f, 1.2f)));
+    b.prism(turned({0.5f, 1.15f, -0.63f}, 90.0f, {1, 0, 0}), 14, 0.55f, 0.55f, 0.06f, palette::kMetal,
+            palette::rgb(0.85f, 0.87f, 0.9f));
+    b.prism(turned({0.5f, 1.15f, -0.67f}, 90.0f, {1, 0, 0}), 6, 0.1f, 0.1f, 0.14f, palette::kDark, palette::kDark);
+    return b.build();
+}
+
+MeshData stoneMine() {
+    MeshBuilder b;
+    b.icosphere(glm::scale(at({0, 0.2f, 0.4f}), glm::vec3(2.1f, 1.35f, 1.6f)), 1, 1.0f, palette::kStone, 0.12f, 5,
+                0.07f);
+    b.icosphere(glm::scale(at({1.4f, 0.1f, 0.9f}), glm::vec3(1.0f, 0.8f, 1.0f)), 1, 0.8f, palette::kStoneDark, 0.15f,
+                9, 0.06f);
+    // Entrance: a dark opening framed by two posts and a lintel.
+    block(b, {0, 0, -1.0f}, {1.1f, 1.3f, 0.5f}, palette::kDark);
+    for (float x : {-0.65f, 0.65f}) block(b, {x, 0, -1.3f}, {0.2f, 1.45f, 0.2f}, palette::kPlankDark);
+    block(b, {0, 1.45f, -1.3f}, {1.6f, 0.2f, 0.26f}, palette::kPlank);
+    // A cart with stones in front.
+    block(b, {-1.5f, 0.15f, -1.6f}, {0.9f, 0.45f, 0.6f}, palette::kPlankDark);
+    for (float x : {-1.8f, -1.2f}) {
+        b.prism(turned({x, 0.17f, -1.95f}, 90.0f, {1, 0, 0}), 8, 0.17f, 0.17f, 0.7f, palette::kDark, palette::kDark);
+    }
+    b.append(stoneChunk(3), at({-1.65f, 0.7f, -1.6f}));
+    b.append(stoneChunk(4), at({-1.35f, 0.72f, -1.55f}));
+    return b.build();
+}
+
+MeshData marketStall() {
+    MeshBuilder b;
+    block(b, {0, 0, 0}, {3.0f, 0.9f, 1.2f}, palette::kPlank);           // counter
+    block(b, {0, 0.9f, 0}, {3.2f, 0.1f, 1.4f}, palette::kPlankDark);     // counter top
+    for (float x : {-1.5f, 1.5f}) {
+        for (float z : {-0.6f, 0.9f}) block(b, {x, 0, z}, {0.14f, 2.3f, 0.14f}, palette::kPlankDark);
+    }
+    // A striped awning sloping down to the front.
+    const int stripes = 7;
+    const float width = 3.6f / float(stripes);
+    for (int i = 0; i < stripes; ++i) {
+        const float x = -1.8f + width * (float(i) + 0.5f);
+        const glm::mat4 strip = turned({x, 2.35f, 0.15f}, -14.0f, {1, 0, 0});
+        b.box(strip, {width, 0.06f, 2.0f}, i % 2 == 0 ? palette::kRoof : palette::kCloth);
+    }
+    // Coins on the counter.
+    for (int i = 0; i < 3; ++i) {
+        const glm::mat4 flat = turned({-0.6f + 0.5f * float(i), 1.0f + 0.0f, -0.1f}, 90.0f, {1, 0, 0});
+        b.append(coin(), flat * at({0, 0, -0.03f}));
+    }
+    block(b, {0.9f, 0.95f, 0.1f}, {0.5f, 0.35f, 0.4f}, palette::kPlankDark); // cash box
+    return b.build();
+}
+
+MeshData storage() {
+    MeshBuilder b;
+    block(b, {0, 0, 0.3f}, {3.0f, 1.6f, 2.4f}, palette::kPlank);
+    b.wedge(turned({0, 1.6f, 0.3f}, 90.0f), {2.8f, 0.9f, 3.4f}, palette::kRoof, palette::kRoofDark);
+    block(b, {0, 0, -0.92f}, {1.0f, 1.2f, 0.06f}, palette::kPlankDark); // door
+    crate(b, turned({-1.1f, 0, -1.4f}, 10.0f), 0.7f);
+    crate(b, turned({-0.35f, 0, -1.5f}, -8.0f), 0.55f);
+    crate(b, turned({-0.95f, 0.7f, -1.4f}, 25.0f), 0.5f);
+    b.append(logPiece(), at({1.0f, 0.15f, -1.4f}));
+    b.append(logPiece(), at({1.0f, 0.15f, -1.1f}));
+    b.append(logPiece(), at({1.0f, 0.43f, -1.25f}));
+    return b.build();
+}
+
+MeshData buildSite() {
+    MeshBuilder b;
+    block(b, {0, 0, 0}, {0.16f, 1.5f, 0.16f}, palette::kPlankDark);
+    b.box(at({0, 1.35f, -0.1f}), {1.5f, 0.85f, 0.08f}, palette::kSign);
+    b.box(at({0, 1.35f, -0.13f}), {1.3f, 0.65f, 0.02f}, palette::kCloth); // where the needs are shown
+    // Stakes at the corners of the plot.
+    for (float x : {-1.6f, 1.6f}) {
+        for (float z : {-1.6f, 1.6f}) b.prism(at({x, 0, z}), 4, 0.06f, 0.0f, 0.45f, palette::kPlank, palette::kPlank);
+    }
+    return b.build();
+}
+
+} // namespace isles::models

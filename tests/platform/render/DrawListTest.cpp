@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/camera/Camera.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/MeshBuilder.h"
+#include "platform/render/RenderWorld.h"
+
+namespace isles {
+namespace {
+
+glm::mat4 at(float x, float y, float z) { return glm::translate(glm::mat4(1.0f), {x, y, z}); }
+
+MeshData cube(int subMeshes = 1) {
+    MeshBuilder b;
+    for (int i = 0; i < subMeshes; ++i) {
+        b.box(at(float(i), 0, 0), glm::vec3(1.0f), glm::vec4(1.0f));
+        if (subMeshes > 1) b.newSubMesh();
+    }
+    return b.build();
+}
+
+struct DrawListFixture : ::testing::Test {
+    DrawListFixture() {
+        camera.setViewport(540, 1170);
+        camera.setPerspective(60.0f, 0.3f, 500.0f);
+        camera.setPosition({0, 0, -20});
+        camera.lookAt({0, 0, 0});
+        opaque = world.addMaterial({});
+        Material glass;
+        glass.transparent = true;
+        transparent = world.addMaterial(glass);
+        Material sky;
+        sky.shader = ShaderKind::Sky;
+        skyMat = world.addMaterial(sky);
+    }
+    RenderWorld world;
+    Camera camera;
+    DrawList list;
+    MaterialId opaque, transparent, skyMat;
+};
+
+TEST_F(DrawListFixture, ThousandsOfInstancesBecomeOneBatchPerMeshAndMaterial) {
+    world.setFrustumCulling(false); // about grouping only
+    const MeshId meshes[] = {world.addMesh(cube()), world.addMesh(cube()), world.addMesh(cube()), world.addMesh(cube())};
+    const MaterialId mats[] = {opaque, world.addMaterial({}), world.addMaterial({})};
+    for (int i = 0; i < 2000; ++i) {
+        world.addInstance(meshes[i % 4], {mats[i % 3]}, at(float(i % 20) - 10.0f, float(i / 200) - 5.0f, 10.0f));
+    }
+    list.build(world, camera);
+    EXPECT_EQ(list.batches.size(), 12u);
+    EXPECT_EQ(list.instanceMatrices.size(), 2000u);
+    EXPECT_EQ(list.drawCallCount(), 12u);
+    // Batches cover the matrices back to back, and each batch's matrices are its own instances'.
+    std::uint32_t next = 0;
+    for (const MeshBatch& b : list.batches) {
+        EXPECT_EQ(b.firstInstance, next);
+        next += b.instanceCount;
+    }
+    EXPECT_EQ(next, 2000u);
+}
+
+TEST_F(DrawListFixture, PassesComeOpaqueSkyTransparentAndHiddenOrBrokenInstancesAreSkipped) {
+    const MeshId m = world.addMesh(cube());
+    world.addInstance(m, {transparent}, at(0, 0, 5));
+    world.addInstance(m, {skyMat});
+    world.addInstance(m, {opaque}, at(1, 0, 5));
+    world.addInstance(m, {opaque}, at(2, 0, 5), false);       // switched off
+    world.addInstance(m, {MaterialId{42, 0}}, at(3, 0, 5));   // no such material
+    world.addInstance(MeshId{42, 0}, {opaque}, at(4, 0, 5));  // no such mesh
+    world.addInstance(m, {}, at(5, 0, 5));                    // no material slots
+    list.build(world, camera);
+    ASSERT_EQ(list.batches.size(), 3u);
+    EXPECT_EQ(list.batches[0].pass, RenderPass::Opaque);
+    EXPECT_EQ(list.batches[1].pass, RenderPass::Sky);
+    EXPECT_EQ(list.batches[2].pass, RenderPass::Transparent);
+    EXPECT_EQ(list.stats.instancesDrawn, 3u);
+}
+
+TEST_F(DrawListFixture, EachMaterialSlotDrawsItsSubMesh) {
+    const MeshId two = world.addMesh(cube(2));
+    const MaterialId gold = world.addMaterial({});
+    world.addInstance(two, {opaque, gold}, at(0, 0, 5));
+    world.addInstance(two, {gold}, at(0, 2, 5));                 // second sub-mesh has no material
+    world.addInstance(two, {gold, gold, opaque}, at(0, -2, 5));  // a third slot has no sub-mesh
+    list.build(world, camera);
+    int slot0 = 0, slot1 = 0;
+    for (const MeshBatch& b : list.batches) (b.subMesh == 0 ? slot0 : slot1) += int(b.instanceCount);
+    EXPECT_EQ(slot0, 3);
+    EXPECT_EQ(slot1, 2);
+    EXPECT_EQ(list.instanceMatrices.size(), 5u);
+}
+
+TEST_F(DrawListFixture, CullingDropsWhatTheCameraCannotSeeButNeverTheSky) {
+    const MeshId m = world.addMesh(cube());
+    world.addInstance(m, {opaque}, at(0, 0, 5));      // in view
+    world.addInstance(m, {opaque}, at(0, 0, -40));    // behind the camera
+    world.addInstance(m, {skyMat}, at(0, 0, -40));    // the sky follows the camera wherever it is
+    list.build(world, camera);
+    EXPECT_EQ(list.stats.instancesDrawn, 2u);
+    EXPECT_EQ(list.stats.instancesCulled, 1u);
+
+    world.setFrustumCulling(false);
+    list.build(world, camera);
+    EXPECT_EQ(list.stats.instancesDrawn, 3u);
+}
+
+TEST_F(DrawListFixture, UiFillsClipTheQuad) {
+    QuadBatch& q = world.quads();
+    q.drawUi(UiQuad{Rect{10, 20, 200, 40}, {0, 0, 1, 1}, glm::vec4(1), {}, FillMode::Horizontal, 0.25f});
+    q.drawUi(UiQuad{Rect{0, 0, 50, 50}, kFullUv, glm::vec4(1), {}, FillMode::Radial, 0.6f});
+    q.drawUi(UiQuad{Rect{0, 0, 50, 50}, kFullUv, glm::vec4(1), {}, FillMode::Radial, 0.0f});      // empty: not drawn
+    q.drawUi(UiQuad{Rect{0, 0, 50, 50}, kFullUv, glm::vec4(1), {}, FillMode::Horizontal, 7.0f});  // clamped to full
+    list.build(world, camera);
+    ASSERT_EQ(list.uiVertices.size(), 12u);
+    const QuadVertex* bar = &list.uiVertices[0];
+    EXPECT_FLOAT_EQ(bar[1].position.x, 60.0f); // 10 + 200 * 0.25
+    EXPECT_FLOAT_EQ(bar[1].uv.x, 0.25f);
+    EXPECT_EQ(bar[0].fill, glm::vec2(0.0f));
+    EXPECT_EQ(list.uiVertices[4].fill, glm::vec2(1.0f, 0.6f));
+    EXPECT_FLOAT_EQ(list.uiVertices[9].position.x, 50.0f);
+    EXPECT_EQ(list.uiRuns.size(), 1u);
+}
+
+TEST_F(DrawListFixture, QuadRunsBreakOnlyWhereTextureOrClippingChanges) {
+    const TextureId font = world.addTexture(Image(8, 8));
+    QuadBatch& q = world.quads();
+    for (int i = 0; i < 5; ++i) q.drawQuad(Rect{float(i), 0, 1, 1}, kFullUv, glm::vec4(1), font);
+    q.drawQuad(Rect{0, 0, 4, 4}, kFullUv, glm::vec4(1));  // plain colour
+    q.setScissor({0, 0, 100, 100});
+    q.drawQuad(Rect{0, 0, 4, 4}, kFullUv, glm::vec4(1));
+    q.drawQuad(Rect{0, 0, 4, 4}, kFullUv, glm::vec4(1));
+    q.clearScissor();
+    q.drawQuad(Rect{0, 0, 4, 4}, kFullUv, glm::vec4(1));
+    list.build(world, camera);
+    ASSERT_EQ(list.uiRuns.size(), 4u);
+    EXPECT_EQ(list.uiRuns[0].quadCount, 5u);
+    EXPECT_EQ(list.uiRuns[1].quadCount, 1u);
+    EXPECT_TRUE(list.uiRuns[2].scissor);
+    EXPECT_EQ(list.uiRuns[2].quadCount, 2u);
+    EXPECT_EQ(list.uiRuns[2].firstQuad, 6u);
+    EXPECT_FALSE(list.uiRuns[3].scissor);
+}
+
+TEST_F(DrawListFixture, BillboardsAndParticlesFaceTheCameraInOneRun) {
+    camera.setPosition({8, 10, -6});
+    camera.lookAt({0, 0, 4});
+    ParticleSettings s;
+    s.emissionRate = 0;
+    ParticleSystem* a = world.particleSystem(world.addParticleSystem(s));
+    ParticleSystem* b = world.particleSystem(world.addParticleSystem(s));
+    a->burst(10);
+    b->burst(5);
+    world.quads().drawBillboard({0, 2, 4}, Rect{-0.5f, -0.5f, 1, 1}, kFullUv, glm::vec4(1));
+    list.build(world, camera);
+    EXPECT_EQ(list.stats.particles, 15u);
+    ASSERT_EQ(list.worldRuns.size(), 2u); // particles share the dot, the billboard is white
+    EXPECT_EQ(list.worldRuns[0].quadCount, 15u);
+    const QuadVertex* bb = &list.worldVertices[15 * 4];
+    const glm::vec3 edge1 = bb[1].position - bb[0].position, edge2 = bb[3].position - bb[0].position;
+    EXPECT_NEAR(glm::dot(edge1, camera.forward()), 0.0f, 1e-5f);
+    EXPECT_NEAR(glm::dot(edge2, camera.forward()), 0.0f, 1e-5f);
+    EXPECT_NEAR(glm::dot(edge2, camera.up()), 1.0f, 1e-5f);
+}
+
+} // namespace
+} // namespace isles

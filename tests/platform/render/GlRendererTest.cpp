@@ -1,0 +1,168 @@
+// Draws a small scene with the real GL renderer into an offscreen frame and looks at the
+// picture. Needs an X display: uses DISPLAY when it works, else starts its own Xvfb, else skips.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/camera/Camera.h"
+#include "platform/log/Log.h"
+#include "platform/render/RenderWorld.h"
+#include "platform/render/gl/GlRenderer.h"
+#include "platform/render/models/Models.h"
+#include "platform/window/VirtualDisplay.h"
+#include "platform/window/Window.h"
+
+namespace isles {
+namespace {
+
+constexpr int kWidth = 270;
+constexpr int kHeight = 585;
+// A radial fill of three quarters in the bottom-left corner: everything but the top-left quarter.
+constexpr Rect kDial{10, 10, 80, 80};
+
+glm::mat4 place(const glm::vec3& p, float yaw = 0.0f, float scale = 1.0f) {
+    return glm::scale(glm::rotate(glm::translate(glm::mat4(1.0f), p), glm::radians(yaw), glm::vec3(0, 1, 0)),
+                      glm::vec3(scale));
+}
+
+void buildScene(RenderWorld& world, Camera& camera) {
+    Material sky;
+    sky.shader = ShaderKind::Sky;
+    sky.color = {0.33f, 0.60f, 0.93f, 1.0f};
+    sky.secondaryColor = {0.76f, 0.88f, 0.98f, 1.0f};
+    world.addInstance(world.addMesh(models::skyDome()), {world.addMaterial(sky)});
+    const MaterialId lit = world.addMaterial({});
+    world.addInstance(world.addMesh(models::islandTile(1)), {lit});
+    world.addInstance(world.addMesh(models::tree(1, models::TreeStyle::Pine)), {lit}, place({-2.2f, 0, 3.0f}));
+    world.addInstance(world.addMesh(models::characterPosed(models::character(), models::Tool::Axe, 30.0f)), {lit},
+                      place({1.4f, 0, -1.0f}, 200.0f, 1.4f));
+
+    DirectionalLight sun;
+    sun.rotation = glm::angleAxis(glm::radians(-30.0f), glm::vec3(0, 1, 0)) *
+                   glm::angleAxis(glm::radians(50.0f), glm::vec3(1, 0, 0));
+    sun.intensity = 0.75f;
+    world.setDirectionalLight(sun);
+    world.setAmbient({{0.50f, 0.56f, 0.64f}, {0.38f, 0.36f, 0.33f}});
+    world.setFog({true, glm::vec3(sky.secondaryColor), 40.0f, 150.0f});
+    world.setGlobalVector("_SunDirection", glm::vec4(sun.toSun(), 0.0f));
+    world.setGlobalColor("_Directional", sun.color);
+    world.setGlobalVector("_Off", glm::vec4(0.0f));
+
+    camera.setViewport(kWidth, kHeight);
+    camera.setPerspective(60.0f, 0.3f, 300.0f);
+    camera.setPosition({0.0f, 6.0f, -12.0f});
+    camera.lookAt({0.0f, 0.5f, 0.0f});
+}
+
+void addUi(RenderWorld& world) {
+    world.quads().drawUi(UiQuad{kDial, kFullUv, {0.9f, 0.1f, 0.1f, 1.0f}, {}, FillMode::Radial, 0.75f});
+}
+
+struct Picture {
+    Image image;
+    RenderStats stats;
+};
+
+// Renders the scene on a fresh hidden window; empty image with the reason when GL is missing.
+Picture renderScene(bool desktopGl, std::string* error) {
+    WindowSettings ws;
+    ws.width = kWidth;
+    ws.height = kHeight;
+    ws.hidden = true;
+    ws.vsync = false;
+    ws.samples = 0; // the offscreen frame is multisampled by the renderer
+    ws.forceDesktopGl = desktopGl;
+    auto window = Window::create(ws, error);
+    if (!window) return {};
+    RendererSettings rs;
+    rs.desktopGl = window->flavour() == GlFlavour::Desktop33;
+    rs.offscreen = true;
+    auto renderer = GlRenderer::create(rs, error);
+    if (!renderer) return {};
+    RenderWorld world;
+    Camera camera;
+    buildScene(world, camera);
+    Picture pic;
+    for (int frame = 0; frame < 2; ++frame) { // the second frame reuses what the first uploaded
+        addUi(world);
+        renderer->render(world, camera);
+    }
+    if (!renderer->readPixels(pic.image)) *error = "cannot read the frame back";
+    pic.stats = renderer->stats();
+    return pic;
+}
+
+glm::vec3 average(const Image& img, int x0, int y0, int w, int h) {
+    glm::vec3 sum(0.0f);
+    for (int y = y0; y < y0 + h; ++y) {
+        for (int x = x0; x < x0 + w; ++x) sum += glm::vec3(img.at(x, y)) / 255.0f;
+    }
+    return sum / float(w * h);
+}
+
+// Image rows run from the top; the UI works from the bottom.
+glm::vec3 uiPixel(const Image& img, float x, float y) { return glm::vec3(img.at(int(x), img.height - 1 - int(y))) / 255.0f; }
+
+TEST(GlRenderer, DrawsASunnyIslandSceneOffscreen) {
+    LogCapture quiet;
+    VirtualDisplay display;
+    std::string error;
+    if (!display.ensure(&error)) GTEST_SKIP() << "no display and no Xvfb: " << error;
+    Picture es = renderScene(false, &error);
+    if (es.image.empty() && !display.ownsServer()) {
+        // The display we were given does not do GL; try one of our own.
+        if (!display.start(&error)) GTEST_SKIP() << "DISPLAY does not do GL and Xvfb cannot start: " << error;
+        es = renderScene(false, &error);
+    }
+    ASSERT_FALSE(es.image.empty()) << error;
+    const std::string path = std::string(ISLES_BINARY_DIR) + "/render_island.png";
+    ASSERT_TRUE(es.image.savePng(path, &error)) << error;
+    const Image& img = es.image;
+    ASSERT_EQ(img.width, kWidth);
+    ASSERT_EQ(img.height, kHeight);
+
+    const glm::vec3 sky = average(img, 0, 0, kWidth, 8);
+    EXPECT_GT(sky.b, sky.r + 0.1f) << "the top rows should be blue sky";
+    EXPECT_GT(sky.b, sky.g);
+
+    const glm::vec3 ground = average(img, kWidth / 2 - 4, kHeight / 2 - 4, 8, 8);
+    EXPECT_GT(ground.g, ground.r + 0.1f) << "the middle should be grass";
+    EXPECT_GT(ground.g, ground.b + 0.1f);
+
+    // The tree trunk, the character's shirt, skin and hair: warm pixels that neither sky nor grass have.
+    int warm = 0;
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            const glm::u8vec4 p = img.at(x, y);
+            if (p.r > p.g + 20 && p.r > p.b + 20 && !(p.r > 200 && p.g < 60)) warm++;
+        }
+    }
+    EXPECT_GT(warm, 300);
+
+    // The radial fill sweeps clockwise from twelve o'clock: three quarters leave the top-left out.
+    const glm::vec3 red{0.9f, 0.1f, 0.1f};
+    EXPECT_LT(glm::length(uiPixel(img, kDial.x + 60, kDial.y + 60) - red), 0.05f); // top right
+    EXPECT_LT(glm::length(uiPixel(img, kDial.x + 20, kDial.y + 20) - red), 0.05f); // bottom left
+    EXPECT_GT(glm::length(uiPixel(img, kDial.x + 20, kDial.y + 60) - red), 0.3f);  // top left: the scene
+
+    // Sky, tile, tree, character (four batches) and the dial.
+    EXPECT_EQ(es.stats.drawCalls, 5u);
+
+    // The same shaders on a desktop GL 3.3 core context draw the same picture.
+    Picture desktop = renderScene(true, &error);
+    if (desktop.image.empty()) {
+        std::cout << "desktop GL fallback not checked: " << error << "\n";
+        return;
+    }
+    ASSERT_EQ(desktop.image.pixels.size(), img.pixels.size());
+    double diff = 0.0;
+    for (std::size_t i = 0; i < img.pixels.size(); ++i) diff += std::abs(int(img.pixels[i]) - int(desktop.image.pixels[i]));
+    EXPECT_LT(diff / double(img.pixels.size()), 2.0);
+}
+
+} // namespace
+} // namespace isles
