@@ -1,9 +1,35 @@
 #include "core/ObjectsManager.h"
 
+#include <string_view>
+
 #include "core/ResourcesHolder.h"
+#include "hud/ObjectBump.h"
+#include "hud/ResourcesUI.h"
 #include "platform/scene/GameObject.h"
 
 namespace isles {
+
+namespace {
+
+// A slot for a service of a game folder built on top of core (the HUD, analytics). Scene data is
+// matched to it by the component's type name instead of its run-time type, so core needs only the
+// service's declaration and does not link the folder that implements it.
+// (The sanitizer's dynamic-type check of the cast would need that run-time type, so it is left out
+// here; the name test above the cast is the check.)
+template <class T> __attribute__((no_sanitize("vptr"))) void* castByTypeName(Component* c) {
+    return std::string_view(c->typeName()) == T::kTypeName ? static_cast<T*>(c) : nullptr;
+}
+
+template <class T> void serviceSlot(Fields& f, const char* name, T*& slot) {
+    static const FieldType type = [] {
+        FieldType t{FieldKind::ComponentRef, T::kTypeName};
+        t.castComponent = &castByTypeName<T>;
+        return t;
+    }();
+    f.field(name, FieldRef{&type, &slot});
+}
+
+} // namespace
 
 ObjectsManager::~ObjectsManager() {
     if (instance == this) instance = nullptr;
@@ -16,6 +42,8 @@ void ObjectsManager::describe(Fields& f) {
     f("DepositsRegenerationProgress", DepositsRegenerationProgress);
     f("ResourcesPool", ResourcesPool);
     f("resourcesHolder", resourcesHolder);
+    serviceSlot(f, "resourcesUI", resourcesUI);
+    serviceSlot(f, "objectBump", objectBump);
 }
 
 } // namespace isles

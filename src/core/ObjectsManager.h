@@ -6,7 +6,9 @@
 namespace isles {
 
 class GameObject;
+class ObjectBump;
 class ResourcesHolder;
+class ResourcesUI;
 
 class ObjectsManager : public Component {
     ISLES_COMPONENT(ObjectsManager)
@@ -20,9 +22,11 @@ public:
     GameObject* ResourcesPool = nullptr;                 // container of the resource pieces
     // captionsSpawner: joins with the floating captions, here, before resourcesHolder.
     ResourcesHolder* resourcesHolder = nullptr;
-    // Services that join with their components, in this order after resourcesHolder:
-    // resourcesUI, playerLevel, objectBump, resourcesTransferFeedback, manyResourcesCaption,
-    // customLogEventManager.
+    ResourcesUI* resourcesUI = nullptr;
+    // playerLevel: joins with its component, here.
+    ObjectBump* objectBump = nullptr;
+    // Services that join with their components, in this order after objectBump:
+    // resourcesTransferFeedback, manyResourcesCaption, customLogEventManager.
 
     ~ObjectsManager() override;
 

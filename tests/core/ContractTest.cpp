@@ -39,7 +39,8 @@ TEST(CoreContract, ClassesAreRegisteredUnderTheirNamesWithTheirFields) {
         Names fields;
     } components[] = {
         {"IsPlayerCheck", {"isPlayer"}},
-        {"ObjectsManager", {"UIcanvas", "DepositsRegenerationProgress", "ResourcesPool", "resourcesHolder"}},
+        {"ObjectsManager",
+         {"UIcanvas", "DepositsRegenerationProgress", "ResourcesPool", "resourcesHolder", "resourcesUI", "objectBump"}},
         {"ObjectsDynamicList", {"player", "allCharactersHeldResources"}},
         {"DataHolder", {"playerSettingsData"}},
         {"LevelSceneSetup", {"objectsDynamicList"}},
