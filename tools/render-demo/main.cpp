@@ -1,6 +1,8 @@
 // Shows the renderer at work: an island scene with every model. With --shot it draws offscreen
 // and saves a PNG (starting its own virtual display when there is none), else it opens a window.
-//   render_demo [--shot out.png] [--size 540x1170] [--frames N] [--desktop-gl]
+//   render_demo [--shot out.png] [--size 540x1170] [--frames N] [--desktop-gl] [--visible]
+// --visible draws a shot on a shown window's own back buffer instead of offscreen; --frames
+// limits a windowed run too.
 #include <SDL.h>
 
 #include <cstdio>
@@ -17,8 +19,8 @@ using namespace isles;
 
 int main(int argc, char** argv) {
     std::string shot;
-    int width = 540, height = 1170, frames = 60;
-    bool desktopGl = false;
+    int width = 540, height = 1170, frames = -1;
+    bool desktopGl = false, visible = false;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--shot" && i + 1 < argc) {
@@ -32,12 +34,16 @@ int main(int argc, char** argv) {
             frames = std::atoi(argv[++i]);
         } else if (a == "--desktop-gl") {
             desktopGl = true;
+        } else if (a == "--visible") {
+            visible = true;
         } else {
             std::fprintf(stderr, "render_demo: unknown option '%s'\n", a.c_str());
             return 2;
         }
     }
 
+    const bool offscreen = !shot.empty() && !visible;
+    if (!shot.empty() && frames <= 0) frames = 60;
     VirtualDisplay display;
     std::string error;
     if (!shot.empty() && !display.ensure(&error)) {
@@ -47,8 +53,8 @@ int main(int argc, char** argv) {
     WindowSettings ws;
     ws.width = width;
     ws.height = height;
-    ws.hidden = !shot.empty();
-    ws.samples = shot.empty() ? 4 : 0; // offscreen frames are multisampled by the renderer
+    ws.hidden = offscreen;
+    ws.samples = offscreen ? 0 : 4; // offscreen frames are multisampled by the renderer
     ws.vsync = shot.empty();
     ws.forceDesktopGl = desktopGl;
     auto window = Window::create(ws, &error);
@@ -59,7 +65,7 @@ int main(int argc, char** argv) {
     std::printf("GL: %s\n", window->glVersion().c_str());
     RendererSettings rs;
     rs.desktopGl = window->flavour() == GlFlavour::Desktop33;
-    rs.offscreen = !shot.empty();
+    rs.offscreen = offscreen;
     auto renderer = GlRenderer::create(rs, &error);
     if (!renderer) {
         std::fprintf(stderr, "render_demo: %s\n", error.c_str());
@@ -71,9 +77,9 @@ int main(int argc, char** argv) {
     demo::Showcase show = demo::buildShowcase(world, camera, width, height);
     const float dt = 1.0f / 60.0f;
     float time = 0.0f;
-    for (int f = 0; shot.empty() ? !window->closeRequested() : f < frames; ++f) {
+    for (int f = 0; !window->closeRequested() && (frames < 0 || f < frames); ++f) {
         window->pollEvents(nullptr);
-        if (shot.empty()) camera.setViewport(window->width(), window->height());
+        if (!offscreen) camera.setViewport(window->width(), window->height());
         time += dt;
         demo::stepShowcase(world, camera, show, dt, time);
         renderer->render(world, camera);

@@ -7,29 +7,27 @@
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
-extern char** environ;
-
 namespace isles {
 namespace {
 
-bool findOnPath(const std::string& name) {
+std::string findOnPath(const std::string& name) {
     const char* path = std::getenv("PATH");
-    if (!path) return false;
+    if (!path) return {};
     std::string all = path;
     size_t start = 0;
     while (start <= all.size()) {
         size_t end = all.find(':', start);
         if (end == std::string::npos) end = all.size();
         const std::string candidate = all.substr(start, end - start) + "/" + name;
-        if (access(candidate.c_str(), X_OK) == 0) return true;
+        if (access(candidate.c_str(), X_OK) == 0) return candidate;
         start = end + 1;
     }
-    return false;
+    return {};
 }
 
 } // namespace
@@ -51,7 +49,8 @@ bool VirtualDisplay::start(std::string* error) {
         return false;
     };
     if (pid_ > 0) return true;
-    if (!findOnPath("Xvfb")) return fail("Xvfb is not installed");
+    const std::string program = findOnPath("Xvfb");
+    if (program.empty()) return fail("Xvfb is not installed");
 
     // Xvfb picks a free display number itself and writes it to the descriptor we give it.
     int fds[2];
@@ -62,19 +61,27 @@ bool VirtualDisplay::start(std::string* error) {
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
 
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addclose(&actions, fds[0]);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    pid_t pid = -1;
-    const int rc = posix_spawnp(&pid, "Xvfb", &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(fds[1]);
-    if (rc != 0) {
+    const pid_t parent = getpid();
+    const pid_t pid = fork();
+    if (pid < 0) {
         close(fds[0]);
-        return fail(std::string("cannot start Xvfb: ") + std::strerror(rc));
+        close(fds[1]);
+        return fail(std::string("cannot start Xvfb: ") + std::strerror(errno));
     }
+    if (pid == 0) {
+        // The server goes down with us, even when we crash before stop().
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (getppid() != parent) _exit(1);
+        close(fds[0]);
+        const int devNull = open("/dev/null", O_WRONLY);
+        if (devNull >= 0) {
+            dup2(devNull, 1);
+            dup2(devNull, 2);
+        }
+        execv(program.c_str(), argv.data());
+        _exit(127);
+    }
+    close(fds[1]);
 
     std::string number;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
