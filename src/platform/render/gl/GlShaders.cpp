@@ -154,7 +154,7 @@ void main() {
     vec3 color = mix(uSecondary.rgb, uTint.rgb, 1.0 - exp(-up * 8.0));
     if (dot(_SunDirection.xyz, _SunDirection.xyz) > 1e-8) {
         float s = max(dot(d, normalize(_SunDirection.xyz)), 0.0);
-        color += _Directional.rgb * (smoothstep(0.9994, 0.9997, s) * 0.9 + pow(s, 24.0) * 0.22 + pow(s, 4.0) * 0.06);
+        color += _Directional.rgb * (smoothstep(0.99965, 0.9998, s) * 0.9 + pow(s, 24.0) * 0.22 + pow(s, 4.0) * 0.06);
     }
     if (d.y > 0.0) {
         // Soft clouds on a plane overhead, shifted as the camera moves.
