@@ -5,7 +5,11 @@
 #include <filesystem>
 
 #include "app/GameComponents.h"
+#include "platform/audio/SdlAudioBackend.h"
+#include "platform/audio/SilentAudioBackend.h"
 #include "platform/data/SceneLoader.h"
+#include "platform/haptics/DeviceHaptics.h"
+#include "platform/haptics/LogHaptics.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/OpenPrefsStore.h"
 #include "platform/runtime/Frame.h"
@@ -26,6 +30,8 @@ Services Game::services() {
     s.input = input_.get();
     s.random = &random_;
     s.assets = assets_.get();
+    s.audio = audio_.get();
+    s.haptics = haptics_.get();
     return s;
 }
 
@@ -54,6 +60,15 @@ int Game::start(InputBackend* windowInput) {
         windowInput = scripted_.get();
     }
     input_ = std::make_unique<Input>(*windowInput, glm::ivec2(options_.width, options_.height));
+
+    // Headless runs hear nothing but count what played; haptic pulses are logged there.
+    if (options_.headless) {
+        audio_ = std::make_unique<SilentAudioBackend>();
+        haptics_ = std::make_unique<LogHaptics>();
+    } else {
+        audio_ = std::make_unique<SdlAudioBackend>();
+        haptics_ = std::make_unique<DeviceHaptics>();
+    }
 
     assets_ = std::make_unique<AssetLibrary>(ISLES_ASSETS_DIR, registry_);
     if (!loadScene(options_.scene)) return 1;

@@ -16,6 +16,8 @@
 namespace isles {
 
 class InputBackend;
+class AudioBackend;
+class Haptics;
 
 class Game {
 public:
@@ -35,6 +37,7 @@ public:
     PrefsStore& prefs() { return *prefs_; }
     Input& input() { return *input_; }
     ScriptedInputBackend* scriptedInput() { return scripted_.get(); }
+    AudioBackend* audio() { return audio_.get(); }
     const std::string& savePath() const { return savePath_; }
     long framesRun() const { return frames_; }
 
@@ -45,6 +48,8 @@ private:
     std::unique_ptr<PrefsStore> prefs_;
     std::unique_ptr<ScriptedInputBackend> scripted_;
     std::unique_ptr<Input> input_;
+    std::unique_ptr<AudioBackend> audio_;
+    std::unique_ptr<Haptics> haptics_;
     Random random_;
     std::unique_ptr<Scene> scene_;
     std::string scenePath_;

@@ -2,6 +2,11 @@
 
 #include "core/CoreComponents.h"
 #include "economy/EconomyComponents.h"
+#include "hud/HudComponents.h"
+#include "platform/animator/AnimatorComponents.h"
+#include "platform/scenephysics/ScenePhysicsComponents.h"
+#include "platform/sceneview/SceneViewComponents.h"
+#include "settings/SettingsComponents.h"
 #include "platform/data/ComponentRegistry.h"
 #include "platform/ui/RichTextLabel.h"
 #include "platform/ui/UIImage.h"
@@ -13,8 +18,13 @@ void registerGameComponents(ComponentRegistry& r) {
     r.add<UIRect>();
     r.add<UIImage>();
     r.add<RichTextLabel>();
+    registerScenePhysicsComponents(r);
+    registerAnimatorComponents(r);
+    registerSceneViewComponents(r);
     registerCoreComponents(r);
     registerEconomyComponents(r);
+    registerSettingsComponents(r);
+    registerHudComponents(r);
 }
 
 } // namespace isles
