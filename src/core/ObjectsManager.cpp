@@ -3,6 +3,8 @@
 #include <string_view>
 
 #include "core/ResourcesHolder.h"
+#include "hud/CaptionsSpawner.h"
+#include "hud/ManyResourcesCaption.h"
 #include "hud/ObjectBump.h"
 #include "hud/ResourcesUI.h"
 #include "platform/scene/GameObject.h"
@@ -41,9 +43,11 @@ void ObjectsManager::describe(Fields& f) {
     f("UIcanvas", UIcanvas);
     f("DepositsRegenerationProgress", DepositsRegenerationProgress);
     f("ResourcesPool", ResourcesPool);
+    serviceSlot(f, "captionsSpawner", captionsSpawner);
     f("resourcesHolder", resourcesHolder);
     serviceSlot(f, "resourcesUI", resourcesUI);
     serviceSlot(f, "objectBump", objectBump);
+    serviceSlot(f, "manyResourcesCaption", manyResourcesCaption);
 }
 
 } // namespace isles

@@ -5,7 +5,9 @@
 
 namespace isles {
 
+class CaptionsSpawner;
 class GameObject;
+class ManyResourcesCaption;
 class ObjectBump;
 class ResourcesHolder;
 class ResourcesUI;
@@ -20,13 +22,14 @@ public:
     GameObject* UIcanvas = nullptr;                      // the HUD canvas
     GameObject* DepositsRegenerationProgress = nullptr;  // parent of the deposits' refill bars
     GameObject* ResourcesPool = nullptr;                 // container of the resource pieces
-    // captionsSpawner: joins with the floating captions, here, before resourcesHolder.
+    CaptionsSpawner* captionsSpawner = nullptr;
     ResourcesHolder* resourcesHolder = nullptr;
     ResourcesUI* resourcesUI = nullptr;
     // playerLevel: joins with its component, here.
     ObjectBump* objectBump = nullptr;
-    // Services that join with their components, in this order after objectBump:
-    // resourcesTransferFeedback, manyResourcesCaption, customLogEventManager.
+    // resourcesTransferFeedback: joins with its component, here.
+    ManyResourcesCaption* manyResourcesCaption = nullptr;
+    // customLogEventManager: joins with its component, here.
 
     ~ObjectsManager() override;
 

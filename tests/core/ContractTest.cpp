@@ -40,7 +40,8 @@ TEST(CoreContract, ClassesAreRegisteredUnderTheirNamesWithTheirFields) {
     } components[] = {
         {"IsPlayerCheck", {"isPlayer"}},
         {"ObjectsManager",
-         {"UIcanvas", "DepositsRegenerationProgress", "ResourcesPool", "resourcesHolder", "resourcesUI", "objectBump"}},
+         {"UIcanvas", "DepositsRegenerationProgress", "ResourcesPool", "captionsSpawner", "resourcesHolder", "resourcesUI",
+          "objectBump", "manyResourcesCaption"}},
         {"ObjectsDynamicList", {"player", "allCharactersHeldResources"}},
         {"DataHolder", {"playerSettingsData"}},
         {"LevelSceneSetup", {"objectsDynamicList"}},
