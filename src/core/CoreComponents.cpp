@@ -4,6 +4,7 @@
 #include "core/IsPlayerCheck.h"
 #include "core/LevelSceneSetup.h"
 #include "core/ObjectsDynamicList.h"
+#include "core/ObjectsDynamicListProximityCheck.h"
 #include "core/ObjectsManager.h"
 #include "core/PlayerSettingsData.h"
 #include "core/ResourcesData.h"
@@ -17,6 +18,7 @@ void registerCoreComponents(ComponentRegistry& r) {
     r.add<IsPlayerCheck>();
     r.add<ObjectsManager>();
     r.add<ObjectsDynamicList>();
+    r.add<ObjectsDynamicListProximityCheck>();
     r.add<DataHolder>();
     r.add<LevelSceneSetup>();
     r.add<ResourcesHolder>();
