@@ -1,14 +1,18 @@
 #include "platform/sceneview/SceneViewComponents.h"
 
 #include "platform/data/ComponentRegistry.h"
+#include "platform/sceneview/MeshRenderer.h"
 #include "platform/sceneview/ParticleEmitter.h"
 #include "platform/sceneview/SceneCamera.h"
+#include "platform/sceneview/SceneLight.h"
 
 namespace isles {
 
 void registerSceneViewComponents(ComponentRegistry& r) {
     r.add<SceneCamera>();
     r.add<ParticleEmitter>();
+    r.add<MeshRenderer>();
+    r.add<SceneLight>();
 }
 
 } // namespace isles

@@ -3,7 +3,7 @@ namespace isles {
 
 class ComponentRegistry;
 
-// Registers SceneCamera and ParticleEmitter.
+// Registers SceneCamera, ParticleEmitter, MeshRenderer and SceneLight ("DirectionalLight").
 void registerSceneViewComponents(ComponentRegistry& registry);
 
 } // namespace isles

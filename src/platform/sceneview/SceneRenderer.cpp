@@ -1,0 +1,254 @@
+#include "platform/sceneview/SceneRenderer.h"
+
+#include <algorithm>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/log/Log.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/models/Models.h"
+#include "platform/scene/Asset.h"
+#include "platform/scene/Scene.h"
+#include "platform/sceneview/MeshRenderer.h"
+#include "platform/sceneview/SceneCamera.h"
+#include "platform/sceneview/SceneLight.h"
+#include "platform/sceneview/UIScreen.h"
+#include "platform/ui/RichTextLabel.h"
+#include "platform/ui/UIImage.h"
+#include "platform/ui/UIRect.h"
+
+namespace isles {
+
+namespace {
+
+const glm::vec4 kZenith{0.33f, 0.60f, 0.93f, 1.0f};
+const glm::vec4 kHorizon{0.76f, 0.88f, 0.98f, 1.0f};
+
+bool buildModel(const std::string& name, MeshData& out) {
+    if (name == "tree") out = models::tree(1);
+    else if (name == "pineTree") out = models::tree(1, models::TreeStyle::Pine);
+    else if (name == "roundTree") out = models::tree(1, models::TreeStyle::Round);
+    else if (name == "rock") out = models::rock(1);
+    else if (name == "islandTile") out = models::islandTile(1);
+    else if (name == "character") out = models::characterPosed(models::character());
+    else if (name == "water") out = models::waterPlane();
+    else if (name == "logPiece") out = models::logPiece();
+    else if (name == "stonePiece") out = models::stoneChunk(1);
+    else if (name == "coin") out = models::coin();
+    else if (name == "axe") out = models::axe();
+    else if (name == "pickaxe") out = models::pickaxe();
+    else if (name == "sawmill") out = models::sawmill();
+    else if (name == "stoneMine") out = models::stoneMine();
+    else if (name == "marketStall") out = models::marketStall();
+    else if (name == "storage") out = models::storage();
+    else if (name == "signpost") out = models::buildSite();
+    else if (name == "blobShadow") out = models::blobShadow();
+    else return false;
+    return true;
+}
+
+Rgba toRgba(const glm::vec4& c) {
+    auto byte = [](float v) { return std::uint8_t(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+    return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+}
+
+} // namespace
+
+SceneRenderer::SceneRenderer(Scene& scene) : scene_(scene) {
+    Material sky;
+    sky.name = "sky";
+    sky.shader = ShaderKind::Sky;
+    sky.color = kZenith;
+    sky.secondaryColor = kHorizon;
+    sky_ = world_.addInstance(world_.addMesh(models::skyDome()), {world_.addMaterial(sky)});
+
+    Material water;
+    water.name = "water";
+    water.shader = ShaderKind::Water;
+    water.color = {0.36f, 0.78f, 0.86f, 1.0f};
+    water.secondaryColor = {0.16f, 0.50f, 0.74f, 1.0f};
+    water.mainTexture = world_.addTexture(models::waterTexture());
+    water_ = world_.addInstance(world_.addMesh(models::waterPlane()), {world_.addMaterial(water)},
+                                glm::translate(glm::mat4(1.0f), {0.0f, -0.35f, 0.0f}));
+    world_.setAmbient({{0.50f, 0.56f, 0.64f}, {0.38f, 0.36f, 0.33f}});
+    world_.setFog({true, glm::vec3(kHorizon), 40.0f, 150.0f});
+}
+
+SceneRenderer::~SceneRenderer() {
+    for (MeshRenderer* r : meshRenderers_) r->registeredWith_ = nullptr;
+    for (SceneLight* l : lights_) l->registeredWith_ = nullptr;
+}
+
+MeshId SceneRenderer::meshFor(const std::string& model) {
+    if (auto it = meshes_.find(model); it != meshes_.end()) return it->second;
+    MeshData data;
+    MeshId id;
+    if (buildModel(model, data)) id = world_.addMesh(std::move(data));
+    else Log::get().error("MeshRenderer: no model called \"" + model + "\"");
+    meshes_.emplace(model, id); // an unknown name is reported once
+    return id;
+}
+
+void SceneRenderer::add(MeshRenderer& r) {
+    if (r.registeredWith_ == this) return;
+    const MeshId mesh = meshFor(r.model);
+    if (!mesh) return;
+    if (!r.material_) r.material_ = world_.addMaterial(Material{});
+    r.instance_ = world_.addInstance(mesh, {r.material_}, r.transform().localToWorld());
+    r.registeredWith_ = this;
+    meshRenderers_.push_back(&r);
+}
+
+void SceneRenderer::remove(MeshRenderer& r) {
+    if (r.registeredWith_ != this) return;
+    world_.removeInstance(r.instance_);
+    r.instance_ = {};
+    r.registeredWith_ = nullptr;
+    meshRenderers_.erase(std::remove(meshRenderers_.begin(), meshRenderers_.end(), &r), meshRenderers_.end());
+}
+
+void SceneRenderer::add(SceneLight& light) {
+    if (light.registeredWith_ == this) return;
+    light.registeredWith_ = this;
+    lights_.push_back(&light);
+}
+
+void SceneRenderer::remove(SceneLight& light) {
+    if (light.registeredWith_ != this) return;
+    light.registeredWith_ = nullptr;
+    lights_.erase(std::remove(lights_.begin(), lights_.end(), &light), lights_.end());
+}
+
+void SceneRenderer::syncCamera(int width, int height) {
+    if (SceneCamera* main = SceneCamera::main()) camera_ = main->camera();
+    else {
+        camera_.setPerspective(60.0f, 0.3f, 300.0f);
+        camera_.setPosition({0.0f, 14.0f, -12.0f});
+        camera_.lookAt({0.0f, 0.0f, 0.0f});
+    }
+    camera_.setViewport(width, height);
+}
+
+void SceneRenderer::syncLight() {
+    DirectionalLight sun;
+    if (!lights_.empty()) {
+        const SceneLight& l = *lights_.back();
+        sun.rotation = l.transform().rotation();
+        sun.color = l.color;
+        sun.intensity = l.intensity;
+    } else {
+        sun.enabled = false;
+    }
+    world_.setDirectionalLight(sun);
+    world_.setGlobalVector("_SunDirection", glm::vec4(sun.toSun(), 0.0f));
+    world_.setGlobalColor("_Directional", sun.color);
+}
+
+void SceneRenderer::sync(int width, int height) {
+    syncCamera(width, height);
+    syncLight();
+    world_.setTime(scene_.time().time);
+    for (MeshRenderer* r : meshRenderers_) {
+        world_.setTransform(r->instance_, r->transform().localToWorld());
+        if (r->color != r->materialColor_) {
+            world_.material(r->material_)->color = r->color;
+            r->materialColor_ = r->color;
+        }
+    }
+    const glm::vec2 screen{float(width), float(height)};
+    for (const GameObject* root : scene_.roots()) drawUi(*root, screen);
+}
+
+void SceneRenderer::render(Renderer& renderer, int width, int height) {
+    sync(width, height);
+    renderer.render(world_, camera_);
+}
+
+void SceneRenderer::drawUi(const GameObject& object, glm::vec2 screen) {
+    if (!object.alive() || !object.activeInHierarchy()) return;
+    const UIRect* rect = object.getComponent<UIRect>();
+    if (rect && rect->isActiveAndEnabled()) {
+        if (const UIImage* image = object.getComponent<UIImage>(); image && image->isActiveAndEnabled())
+            drawImage(*rect, *image, screen);
+        if (const RichTextLabel* label = object.getComponent<RichTextLabel>();
+            label && label->isActiveAndEnabled() && !label->worldSpace) {
+            const ScreenRect r = screenRectOf(*rect, screen);
+            drawLabel(*label, r.min, r.size);
+        }
+    }
+    if (const RichTextLabel* label = object.getComponent<RichTextLabel>();
+        label && label->isActiveAndEnabled() && label->worldSpace) {
+        const glm::vec3 p = camera_.worldToScreen(object.transform().position());
+        if (p.z > 0.0f) drawLabel(*label, glm::vec2(p), glm::vec2(0.0f));
+    }
+    for (const GameObject* child : object.children()) drawUi(*child, screen);
+}
+
+TextureId SceneRenderer::textureFor(const Sprite* sprite) {
+    if (!sprite) return {};
+    if (auto it = spriteTextures_.find(sprite); it != spriteTextures_.end()) return it->second;
+    TextureId id;
+    const std::string file = sprite->path().empty() ? "icons/" + sprite->name + ".png" : sprite->path();
+    std::string error;
+    if (auto image = Image::loadPng(std::string(ISLES_ASSETS_DIR) + "/" + file, &error))
+        id = world_.addTexture(std::move(*image), TextureSettings{false, true});
+    else Log::get().error("UIImage: cannot load " + file + ": " + error);
+    spriteTextures_.emplace(sprite, id);
+    return id;
+}
+
+void SceneRenderer::drawImage(const UIRect& rect, const UIImage& image, glm::vec2 screen) {
+    const ScreenRect r = screenRectOf(rect, screen);
+    UiQuad q;
+    q.rect = {r.min.x, r.min.y, r.size.x, r.size.y};
+    q.color = image.color;
+    q.texture = textureFor(image.sprite);
+    const float fill = std::clamp(image.fillAmount, 0.0f, 1.0f);
+    switch (image.fillMethod) {
+    case FillMethod::None: break;
+    case FillMethod::Horizontal:
+        q.rect.width *= fill;
+        q.uv.z = fill;
+        break;
+    case FillMethod::Vertical:
+        q.rect.height *= fill;
+        q.uv.w = fill;
+        break;
+    case FillMethod::Radial:
+        q.fill = FillMode::Radial;
+        q.fillAmount = fill;
+        break;
+    }
+    if (q.rect.width <= 0.0f || q.rect.height <= 0.0f || q.color.a <= 0.0f) return;
+    world_.quads().drawUi(q);
+}
+
+void SceneRenderer::drawLabel(const RichTextLabel& label, glm::vec2 boxMin, glm::vec2 boxSize) {
+    if (label.text.empty()) return;
+    if (!fontTried_) {
+        fontTried_ = true;
+        if (font_.loadDefault()) {
+            Image atlas(font_.width(), font_.height(), {255, 255, 255, 0});
+            for (std::size_t i = 0; i < font_.pixels().size(); ++i) atlas.pixels[i * 4 + 3] = font_.pixels()[i];
+            fontTexture_ = world_.addTexture(std::move(atlas), TextureSettings{false, true});
+        }
+    }
+    if (!fontTexture_) return;
+    LayoutParams params;
+    params.fontSize = label.fontSize;
+    params.color = toRgba(label.color);
+    params.boxWidth = boxSize.x;
+    params.boxHeight = boxSize.y;
+    params.hAlign = HAlign::Center;
+    params.vAlign = VAlign::Middle;
+    layoutRichText(font_, label.text, params, layout_);
+    // Layout runs y down from the box's top; the canvas runs y up from the bottom.
+    const float top = boxMin.y + boxSize.y;
+    for (const GlyphQuad& g : layout_.glyphs) {
+        const Rect rect{boxMin.x + g.x0, top - g.y1, g.x1 - g.x0, g.y1 - g.y0};
+        const glm::vec4 color = glm::vec4(g.color.r, g.color.g, g.color.b, g.color.a) / 255.0f;
+        world_.quads().drawQuad(rect, {g.u0, 1.0f - g.v1, g.u1, 1.0f - g.v0}, color, fontTexture_);
+    }
+}
+
+} // namespace isles

@@ -1,0 +1,144 @@
+// The scene renderer keeps the render world in step with the scene: models appear and vanish as
+// their components go live and stop, follow their objects, and the UI canvas turns into quads
+// in hierarchy order.
+#include <gtest/gtest.h>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/log/Log.h"
+#include "platform/render/NullRenderer.h"
+#include "platform/scene/Scene.h"
+#include "platform/sceneview/MeshRenderer.h"
+#include "platform/sceneview/SceneLight.h"
+#include "platform/sceneview/SceneRenderer.h"
+#include "platform/ui/RichTextLabel.h"
+#include "platform/ui/UIImage.h"
+#include "platform/ui/UIRect.h"
+
+namespace isles {
+namespace {
+
+constexpr int kW = 200, kH = 400;
+
+MeshRenderer* addModel(Scene& scene, const char* name, const char* model, GameObject* parent = nullptr) {
+    GameObject* o = scene.createObject(name, parent);
+    auto* r = o->addComponent<MeshRenderer>();
+    r->model = model;
+    // The model is picked when the component goes live; switch it off and on to apply the name.
+    r->setEnabled(false);
+    r->setEnabled(true);
+    return r;
+}
+
+TEST(SceneRenderer, RegistryFollowsLiveMeshRenderers) {
+    LogCapture log;
+    Scene scene;
+    SceneRenderer& sr = scene.system<SceneRenderer>();
+    const std::size_t base = sr.world().instanceCount(); // sky and sea
+    MeshRenderer* tree = addModel(scene, "Tree", "tree");
+    GameObject* holder = scene.createObject("Holder");
+    MeshRenderer* rock = addModel(scene, "Rock", "rock", holder);
+    EXPECT_EQ(sr.registeredCount(), 2u);
+    EXPECT_EQ(sr.world().instanceCount(), base + 2);
+
+    tree->setEnabled(false);
+    holder->setActive(false); // a parent switched off hides its children's models
+    EXPECT_EQ(sr.registeredCount(), 0u);
+    EXPECT_EQ(sr.world().instanceCount(), base);
+    holder->setActive(true);
+    tree->setEnabled(true);
+    EXPECT_EQ(sr.world().instanceCount(), base + 2);
+
+    // Moves reach the world at the next sync, children with their parents; tints too.
+    holder->transform().setPosition({5, 0, 2});
+    rock->transform().setLocalPosition({1, 0, 0});
+    rock->color = {1, 0, 0, 1};
+    sr.sync(kW, kH);
+    const Instance* inst = nullptr;
+    for (const Instance& i : sr.world().instances().values())
+        if (glm::vec3(i.world[3]) == glm::vec3(6, 0, 2)) inst = &i;
+    ASSERT_NE(inst, nullptr);
+    EXPECT_EQ(sr.world().material(inst->materials[0])->color, glm::vec4(1, 0, 0, 1));
+
+    // Removal at the end of the frame drops the model; an unknown name is reported, not drawn.
+    scene.destroy(holder);
+    scene.flushDestroyed();
+    EXPECT_EQ(sr.registeredCount(), 1u);
+    addModel(scene, "Odd", "teapot");
+    EXPECT_EQ(sr.registeredCount(), 1u);
+    EXPECT_TRUE(log.contains("teapot"));
+}
+
+TEST(SceneRenderer, LastLiveLightIsTheSun) {
+    Scene scene;
+    SceneRenderer& sr = scene.system<SceneRenderer>();
+    sr.sync(kW, kH);
+    EXPECT_FALSE(sr.world().directionalLight().enabled);
+    GameObject* o = scene.createObject("Sun");
+    o->transform().setEulerAngles({90, 0, 0});
+    auto* light = o->addComponent<SceneLight>();
+    light->intensity = 0.5f;
+    sr.sync(kW, kH);
+    const DirectionalLight& sun = sr.world().directionalLight();
+    EXPECT_TRUE(sun.enabled);
+    EXPECT_FLOAT_EQ(sun.intensity, 0.5f);
+    EXPECT_NEAR(sun.direction().y, -1.0f, 1e-5f); // pitched down 90 degrees: shining straight down
+    light->setEnabled(false);
+    sr.sync(kW, kH);
+    EXPECT_FALSE(sr.world().directionalLight().enabled);
+}
+
+TEST(SceneRenderer, UiCanvasBecomesQuadsInHierarchyOrder) {
+    Scene scene;
+    SceneRenderer& sr = scene.system<SceneRenderer>();
+    GameObject* panel = scene.createObject("Panel");
+    auto* pr = panel->addComponent<UIRect>();
+    pr->anchorMin = pr->anchorMax = {0.5f, 1.0f};
+    pr->anchoredPosition = {0, -50};
+    pr->sizeDelta = {100, 40};
+    panel->addComponent<UIImage>()->color = {0, 0, 1, 1};
+    GameObject* bar = scene.createObject("Bar", panel);
+    auto* br = bar->addComponent<UIRect>();
+    br->anchorMin = {0, 0};
+    br->anchorMax = {1, 1};
+    br->sizeDelta = {0, 0};
+    auto* fill = bar->addComponent<UIImage>();
+    fill->color = {0, 1, 0, 1};
+    fill->fillMethod = FillMethod::Horizontal;
+    fill->fillAmount = 0.25f;
+    GameObject* label = scene.createObject("Label", panel);
+    label->addComponent<UIRect>()->sizeDelta = {100, 40};
+    label->addComponent<RichTextLabel>()->text = "0/20";
+    GameObject* hidden = scene.createObject("Hidden", panel);
+    hidden->addComponent<UIRect>();
+    hidden->addComponent<UIImage>()->setEnabled(false);
+
+    sr.sync(kW, kH);
+    const auto& quads = sr.world().quads().screenQuads();
+    ASSERT_GE(quads.size(), 2u + 4u); // panel, bar, then a glyph per character
+    const Rect& back = quads[0].quad.rect;
+    EXPECT_EQ(quads[0].quad.color, glm::vec4(0, 0, 1, 1));
+    EXPECT_FLOAT_EQ(back.x, 50);
+    EXPECT_FLOAT_EQ(back.y, kH - 50 - 20);
+    EXPECT_FLOAT_EQ(back.width, 100);
+    EXPECT_EQ(quads[1].quad.color, glm::vec4(0, 1, 0, 1));
+    EXPECT_FLOAT_EQ(quads[1].quad.rect.width, 25); // a quarter filled from the left
+    EXPECT_FLOAT_EQ(quads[1].quad.uv.z, 0.25f);
+    for (std::size_t i = 2; i < quads.size(); ++i) { // glyphs sit inside the label's box
+        const Rect& g = quads[i].quad.rect;
+        EXPECT_GE(g.x, back.x - 1);
+        EXPECT_LE(g.x + g.width, back.x + back.width + 1);
+        EXPECT_GE(g.y, back.y - 1);
+        EXPECT_LE(g.y + g.height, back.y + back.height + 1);
+    }
+    // Each frame draws the canvas afresh: quads never pile up across frames.
+    const std::size_t perFrame = quads.size();
+    NullRenderer null;
+    sr.render(null, kW, kH);
+    EXPECT_TRUE(sr.world().quads().screenQuads().empty());
+    sr.sync(kW, kH);
+    EXPECT_EQ(sr.world().quads().screenQuads().size(), perFrame);
+}
+
+} // namespace
+} // namespace isles
