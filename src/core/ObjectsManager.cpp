@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "analytics/CustomLogEventManager.h"
 #include "core/ResourcesHolder.h"
 #include "hud/CaptionsSpawner.h"
 #include "hud/ManyResourcesCaption.h"
@@ -48,6 +49,7 @@ void ObjectsManager::describe(Fields& f) {
     serviceSlot(f, "resourcesUI", resourcesUI);
     serviceSlot(f, "objectBump", objectBump);
     serviceSlot(f, "manyResourcesCaption", manyResourcesCaption);
+    serviceSlot(f, "customLogEventManager", customLogEventManager);
 }
 
 } // namespace isles

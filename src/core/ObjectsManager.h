@@ -6,6 +6,7 @@
 namespace isles {
 
 class CaptionsSpawner;
+class CustomLogEventManager;
 class GameObject;
 class ManyResourcesCaption;
 class ObjectBump;
@@ -29,7 +30,7 @@ public:
     ObjectBump* objectBump = nullptr;
     // resourcesTransferFeedback: joins with its component, here.
     ManyResourcesCaption* manyResourcesCaption = nullptr;
-    // customLogEventManager: joins with its component, here.
+    CustomLogEventManager* customLogEventManager = nullptr;
 
     ~ObjectsManager() override;
 
