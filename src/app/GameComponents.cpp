@@ -8,9 +8,11 @@
 #include "platform/sceneview/SceneViewComponents.h"
 #include "settings/SettingsComponents.h"
 #include "platform/data/ComponentRegistry.h"
+#include "platform/sceneview/UIButton.h"
 #include "platform/ui/RichTextLabel.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIRect.h"
+#include "platform/ui/UISlider.h"
 
 namespace isles {
 
@@ -18,6 +20,8 @@ void registerGameComponents(ComponentRegistry& r) {
     r.add<UIRect>();
     r.add<UIImage>();
     r.add<RichTextLabel>();
+    r.add<UISlider>();
+    r.add<UIButton>();
     registerScenePhysicsComponents(r);
     registerAnimatorComponents(r);
     registerSceneViewComponents(r);

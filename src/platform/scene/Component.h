@@ -28,6 +28,7 @@ class GameObject;
 class Transform;
 class Scene;
 class Collider;
+class Operations;
 struct GameTime;
 struct Services;
 
@@ -40,6 +41,8 @@ public:
     virtual ~Component() = default;
     virtual const char* typeName() const = 0;
     virtual void describe(Fields&) {}
+    // Lists the public operations scene data may bind by name (see Operations.h).
+    virtual void operations(Operations&) {}
 
     GameObject& gameObject() const { return *owner_; }
     Transform& transform() const;
