@@ -227,8 +227,8 @@ void PhysicsSystem::dispatchTriggers() {
     world_.takeTriggerEvents(events_);
     if (events_.empty()) return;
 
-    // A collider rebuilt for a new scale leaves and enters again in the same step; for the game
-    // nothing happened, so such pairs cancel out.
+    // A collider rebuilt for a new scale (or switched off and on again) leaves and enters again in
+    // the same step; for the game nothing happened, so such pairs cancel out.
     const std::size_t n = events_.size();
     for (std::size_t i = 0; i < n; ++i) {
         if (events_[i].kind != TriggerEvent::Kind::Leave || !events_[i].triggerUser) continue;

@@ -8,7 +8,9 @@
 //  4. rigidbody poses are written back to their transforms;
 //  5. trigger enter and leave events go to onTriggerEnter/onTriggerExit of every live component on
 //     the trigger's object (with the other collider) and on the other collider's object (with the
-//     trigger), and on the objects of their rigidbodies where those differ.
+//     trigger), and on the objects of their rigidbodies where those differ. A pair that leaves and
+//     enters again in one step (a collider rebuilt for a new scale, or switched off and on between
+//     two steps) reports nothing: for the game it never left.
 // Ray casts bring the world up to date first (steps 1 and 2), so they see the scene as it is now.
 #include <limits>
 #include <optional>
