@@ -4,6 +4,7 @@
 
 #include "analytics/CustomLogEventManager.h"
 #include "core/ResourcesHolder.h"
+#include "economy/PlayerLevel.h"
 #include "hud/CaptionsSpawner.h"
 #include "hud/ManyResourcesCaption.h"
 #include "hud/ObjectBump.h"
@@ -47,6 +48,7 @@ void ObjectsManager::describe(Fields& f) {
     serviceSlot(f, "captionsSpawner", captionsSpawner);
     f("resourcesHolder", resourcesHolder);
     serviceSlot(f, "resourcesUI", resourcesUI);
+    f("playerLevel", playerLevel);
     serviceSlot(f, "objectBump", objectBump);
     serviceSlot(f, "manyResourcesCaption", manyResourcesCaption);
     serviceSlot(f, "customLogEventManager", customLogEventManager);

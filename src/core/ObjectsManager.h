@@ -10,6 +10,7 @@ class CustomLogEventManager;
 class GameObject;
 class ManyResourcesCaption;
 class ObjectBump;
+class PlayerLevel;
 class ResourcesHolder;
 class ResourcesUI;
 
@@ -26,7 +27,7 @@ public:
     CaptionsSpawner* captionsSpawner = nullptr;
     ResourcesHolder* resourcesHolder = nullptr;
     ResourcesUI* resourcesUI = nullptr;
-    // playerLevel: joins with its component, here.
+    PlayerLevel* playerLevel = nullptr;
     ObjectBump* objectBump = nullptr;
     // resourcesTransferFeedback: joins with its component, here.
     ManyResourcesCaption* manyResourcesCaption = nullptr;

@@ -4,6 +4,7 @@
 #include "economy/BackpackOperator.h"
 #include "economy/BackpackUI.h"
 #include "economy/HeldResources.h"
+#include "economy/PlayerLevel.h"
 #include "economy/ResourcesOperator.h"
 #include "economy/ResourcesPlayerPrefs.h"
 #include "economy/pulsingObject.h"
@@ -18,6 +19,7 @@ void registerEconomyComponents(ComponentRegistry& r) {
     r.add<BackpackOperator>();
     r.add<BackpackUI>();
     r.add<pulsingObject>();
+    r.add<PlayerLevel>();
     r.addAsset<BackpackData>();
 }
 

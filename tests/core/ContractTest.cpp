@@ -41,7 +41,7 @@ TEST(CoreContract, ClassesAreRegisteredUnderTheirNamesWithTheirFields) {
         {"IsPlayerCheck", {"isPlayer"}},
         {"ObjectsManager",
          {"UIcanvas", "DepositsRegenerationProgress", "ResourcesPool", "captionsSpawner", "resourcesHolder", "resourcesUI",
-          "objectBump", "manyResourcesCaption", "customLogEventManager"}},
+          "playerLevel", "objectBump", "manyResourcesCaption", "customLogEventManager"}},
         {"ObjectsDynamicList", {"player", "allCharactersHeldResources"}},
         {"DataHolder", {"playerSettingsData"}},
         {"LevelSceneSetup", {"objectsDynamicList"}},
