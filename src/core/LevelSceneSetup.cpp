@@ -1,6 +1,7 @@
 #include "core/LevelSceneSetup.h"
 
 #include "core/ObjectsDynamicList.h"
+#include "pickups/ResourcesPoolManager.h"
 #include "platform/log/Log.h"
 
 namespace isles {
@@ -21,9 +22,13 @@ void LevelSceneSetup::onStart() { SceneSetupSequence(); }
 //   fill the piece pool; restore the build sites; prepare culling; apply the bought upgrades;
 //   gather the registries (after the pool, so every piece is in them); restore the onboarding quest.
 void LevelSceneSetup::SceneSetupSequence() {
+    if (present(resourcesPoolManager, "resourcesPoolManager")) resourcesPoolManager->SetupResourcesPoolManager();
     if (present(objectsDynamicList, "objectsDynamicList")) objectsDynamicList->SetupObjectsDynamicLists();
 }
 
-void LevelSceneSetup::describe(Fields& f) { f("objectsDynamicList", objectsDynamicList); }
+void LevelSceneSetup::describe(Fields& f) {
+    f("objectsDynamicList", objectsDynamicList);
+    f("resourcesPoolManager", resourcesPoolManager);
+}
 
 } // namespace isles

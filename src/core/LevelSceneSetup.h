@@ -5,13 +5,15 @@
 namespace isles {
 
 class ObjectsDynamicList;
+class ResourcesPoolManager;
 
 class LevelSceneSetup : public Component {
     ISLES_COMPONENT(LevelSceneSetup)
 public:
     // In this order, as their components join: resourceExchangers, hideObjectsFarFromPlayer,
-    // upgradesManager, then objectsDynamicList, then resourcesPoolManager, onboardingQuests.
+    // upgradesManager, then objectsDynamicList, resourcesPoolManager, then onboardingQuests.
     ObjectsDynamicList* objectsDynamicList = nullptr;
+    ResourcesPoolManager* resourcesPoolManager = nullptr;
 
     void SceneSetupSequence();
 

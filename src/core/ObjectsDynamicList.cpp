@@ -1,6 +1,8 @@
 #include "core/ObjectsDynamicList.h"
 
 #include "economy/HeldResources.h"
+#include "gathering/DepositOperator.h"
+#include "pickups/ResourceOperator.h"
 #include "platform/scene/Scene.h"
 
 namespace isles {
@@ -14,11 +16,15 @@ void ObjectsDynamicList::onCreate() { instance = this; }
 void ObjectsDynamicList::SetupObjectsDynamicLists() {
     constexpr bool includeInactive = true;
     allCharactersHeldResources = scene().findAll<HeldResources>(includeInactive);
+    depositOperators = scene().findAll<DepositOperator>(includeInactive);
+    resourceOperators = scene().findAll<ResourceOperator>(includeInactive);
 }
 
 void ObjectsDynamicList::describe(Fields& f) {
     f("player", player);
     f("allCharactersHeldResources", allCharactersHeldResources);
+    f("depositOperators", depositOperators);
+    f("resourceOperators", resourceOperators);
 }
 
 } // namespace isles

@@ -1,15 +1,18 @@
 #pragma once
 // The registry of everything that moves resources around, gathered once by the setup sequence:
-// every inventory of the scene, those on switched-off objects included, in scene order. It never
-// changes afterwards; users that care about activity test it themselves.
+// every inventory, every deposit and every resource piece of the scene, those on switched-off
+// objects included, in scene order. It never changes afterwards; users that care about activity
+// test it themselves.
 #include <vector>
 
 #include "platform/scene/Component.h"
 
 namespace isles {
 
+class DepositOperator;
 class GameObject;
 class HeldResources;
+class ResourceOperator;
 
 class ObjectsDynamicList : public Component {
     ISLES_COMPONENT(ObjectsDynamicList)
@@ -20,7 +23,8 @@ public:
 
     GameObject* player = nullptr;
     std::vector<HeldResources*> allCharactersHeldResources;
-    // depositOperators and resourceOperators join here, in that order, with deposits and pieces.
+    std::vector<DepositOperator*> depositOperators;
+    std::vector<ResourceOperator*> resourceOperators;  // every piece of the pool
 
     ~ObjectsDynamicList() override;
 

@@ -41,6 +41,12 @@ public:
 
     void onStart() override;
     void describe(Fields& f) override;
+
+private:
+    bool servicesTaken_ = false;
+
+    // Copies the shared services from the scene registry.
+    void takeServices();
 };
 
 } // namespace isles

@@ -1,0 +1,30 @@
+#include "gathering/GatheringComponents.h"
+
+#include "gathering/CurrentTools.h"
+#include "gathering/DepositFeedback.h"
+#include "gathering/DepositOperator.h"
+#include "gathering/DepositReducing.h"
+#include "gathering/DepositRegenerationProgression.h"
+#include "gathering/ImmediateDepositReductor.h"
+#include "gathering/ObjectsToInteractDetector.h"
+#include "gathering/ShowTool.h"
+#include "gathering/SuperCuttingToolSet.h"
+#include "gathering/ToolData.h"
+#include "platform/data/ComponentRegistry.h"
+
+namespace isles {
+
+void registerGatheringComponents(ComponentRegistry& r) {
+    r.add<CurrentTools>();
+    r.add<DepositOperator>();
+    r.add<DepositFeedback>();
+    r.add<DepositRegenerationProgression>();
+    r.add<ObjectsToInteractDetector>();
+    r.add<DepositReducing>();
+    r.add<ShowTool>();
+    r.add<ImmediateDepositReductor>();
+    r.add<SuperCuttingToolSet>();
+    r.addAsset<ToolData>();
+}
+
+} // namespace isles
