@@ -3,6 +3,8 @@
 #include "core/CoreComponents.h"
 #include "economy/EconomyComponents.h"
 #include "hud/HudComponents.h"
+#include "player/PlayerComponents.h"
+#include "view/ViewComponents.h"
 #include "platform/animator/AnimatorComponents.h"
 #include "platform/scenephysics/ScenePhysicsComponents.h"
 #include "platform/sceneview/SceneViewComponents.h"
@@ -29,6 +31,8 @@ void registerGameComponents(ComponentRegistry& r) {
     registerEconomyComponents(r);
     registerSettingsComponents(r);
     registerHudComponents(r);
+    registerPlayerComponents(r);
+    registerViewComponents(r);
 }
 
 } // namespace isles
