@@ -9,6 +9,7 @@
 #include "hud/ManyResourcesCaption.h"
 #include "hud/ObjectBump.h"
 #include "hud/ResourcesUI.h"
+#include "pickups/ResourcesTransferFeedback.h"
 #include "platform/scene/GameObject.h"
 
 namespace isles {
@@ -50,6 +51,7 @@ void ObjectsManager::describe(Fields& f) {
     serviceSlot(f, "resourcesUI", resourcesUI);
     f("playerLevel", playerLevel);
     serviceSlot(f, "objectBump", objectBump);
+    serviceSlot(f, "resourcesTransferFeedback", resourcesTransferFeedback);
     serviceSlot(f, "manyResourcesCaption", manyResourcesCaption);
     serviceSlot(f, "customLogEventManager", customLogEventManager);
 }

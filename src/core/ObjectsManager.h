@@ -12,6 +12,7 @@ class ManyResourcesCaption;
 class ObjectBump;
 class PlayerLevel;
 class ResourcesHolder;
+class ResourcesTransferFeedback;
 class ResourcesUI;
 
 class ObjectsManager : public Component {
@@ -29,7 +30,7 @@ public:
     ResourcesUI* resourcesUI = nullptr;
     PlayerLevel* playerLevel = nullptr;
     ObjectBump* objectBump = nullptr;
-    // resourcesTransferFeedback: joins with its component, here.
+    ResourcesTransferFeedback* resourcesTransferFeedback = nullptr;
     ManyResourcesCaption* manyResourcesCaption = nullptr;
     CustomLogEventManager* customLogEventManager = nullptr;
 

@@ -41,10 +41,10 @@ TEST(CoreContract, ClassesAreRegisteredUnderTheirNamesWithTheirFields) {
         {"IsPlayerCheck", {"isPlayer"}},
         {"ObjectsManager",
          {"UIcanvas", "DepositsRegenerationProgress", "ResourcesPool", "captionsSpawner", "resourcesHolder", "resourcesUI",
-          "playerLevel", "objectBump", "manyResourcesCaption", "customLogEventManager"}},
-        {"ObjectsDynamicList", {"player", "allCharactersHeldResources"}},
+          "playerLevel", "objectBump", "resourcesTransferFeedback", "manyResourcesCaption", "customLogEventManager"}},
+        {"ObjectsDynamicList", {"player", "allCharactersHeldResources", "depositOperators", "resourceOperators"}},
         {"DataHolder", {"playerSettingsData"}},
-        {"LevelSceneSetup", {"objectsDynamicList"}},
+        {"LevelSceneSetup", {"objectsDynamicList", "resourcesPoolManager"}},
         {"ResourcesHolder", {"resourcesData"}},
         {"ResourcesMultipliers", {"multipliers"}},
     };
