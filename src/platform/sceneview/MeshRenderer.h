@@ -1,6 +1,7 @@
 #pragma once
 // Draws one of the procedural models ("tree", "rock", "islandTile", "character", ...) at its
-// object's transform, tinted by color. Switching the component off hides the model.
+// object's transform, tinted by color. Switching the component off hides the model; a new model
+// name takes effect at the next frame drawn.
 #include <string>
 
 #include <glm/vec4.hpp>
@@ -29,6 +30,7 @@ private:
     // Kept by the scene renderer while this component is registered with it.
     SceneRenderer* registeredWith_ = nullptr;
     InstanceId instance_;
+    std::string builtModel_; // the name instance_ was made for
     MaterialId material_;
     glm::vec4 materialColor_{-1.0f};
 };

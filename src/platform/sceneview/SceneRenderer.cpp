@@ -89,12 +89,18 @@ MeshId SceneRenderer::meshFor(const std::string& model) {
     return id;
 }
 
+void SceneRenderer::rebuild(MeshRenderer& r) {
+    world_.removeInstance(r.instance_);
+    r.instance_ = {};
+    r.builtModel_ = r.model;
+    if (const MeshId mesh = meshFor(r.model))
+        r.instance_ = world_.addInstance(mesh, {r.material_}, r.transform().localToWorld());
+}
+
 void SceneRenderer::add(MeshRenderer& r) {
     if (r.registeredWith_ == this) return;
-    const MeshId mesh = meshFor(r.model);
-    if (!mesh) return;
     if (!r.material_) r.material_ = world_.addMaterial(Material{});
-    r.instance_ = world_.addInstance(mesh, {r.material_}, r.transform().localToWorld());
+    rebuild(r);
     r.registeredWith_ = this;
     meshRenderers_.push_back(&r);
 }
@@ -149,6 +155,7 @@ void SceneRenderer::sync(int width, int height) {
     syncLight();
     world_.setTime(scene_.time().time);
     for (MeshRenderer* r : meshRenderers_) {
+        if (r->model != r->builtModel_) rebuild(*r);
         world_.setTransform(r->instance_, r->transform().localToWorld());
         if (r->color != r->materialColor_) {
             world_.material(r->material_)->color = r->color;

@@ -47,10 +47,12 @@ public:
 
     RenderWorld& world() { return world_; }
     const Camera& camera() const { return camera_; }
+    // Live MeshRenderers, drawn or not (an unknown model name draws nothing).
     std::size_t registeredCount() const { return meshRenderers_.size(); }
 
 private:
     MeshId meshFor(const std::string& model);
+    void rebuild(MeshRenderer& renderer);
     TextureId textureFor(const Sprite* sprite);
     void syncCamera(int width, int height);
     void syncLight();

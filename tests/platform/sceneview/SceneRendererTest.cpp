@@ -24,9 +24,7 @@ MeshRenderer* addModel(Scene& scene, const char* name, const char* model, GameOb
     GameObject* o = scene.createObject(name, parent);
     auto* r = o->addComponent<MeshRenderer>();
     r->model = model;
-    // The model is picked when the component goes live; switch it off and on to apply the name.
-    r->setEnabled(false);
-    r->setEnabled(true);
+    scene.system<SceneRenderer>().sync(kW, kH); // a new name is picked up by the next frame
     return r;
 }
 
@@ -40,6 +38,7 @@ TEST(SceneRenderer, RegistryFollowsLiveMeshRenderers) {
     MeshRenderer* rock = addModel(scene, "Rock", "rock", holder);
     EXPECT_EQ(sr.registeredCount(), 2u);
     EXPECT_EQ(sr.world().instanceCount(), base + 2);
+    EXPECT_EQ(sr.world().meshCount(), 2u + 2u); // sky, sea, one per model name
 
     tree->setEnabled(false);
     holder->setActive(false); // a parent switched off hides its children's models
@@ -64,9 +63,12 @@ TEST(SceneRenderer, RegistryFollowsLiveMeshRenderers) {
     scene.destroy(holder);
     scene.flushDestroyed();
     EXPECT_EQ(sr.registeredCount(), 1u);
-    addModel(scene, "Odd", "teapot");
-    EXPECT_EQ(sr.registeredCount(), 1u);
+    MeshRenderer* odd = addModel(scene, "Odd", "teapot");
+    EXPECT_EQ(sr.world().instanceCount(), base + 1);
     EXPECT_TRUE(log.contains("teapot"));
+    odd->model = "coin"; // fixing the name at run time shows the model
+    sr.sync(kW, kH);
+    EXPECT_EQ(sr.world().instanceCount(), base + 2);
 }
 
 TEST(SceneRenderer, LastLiveLightIsTheSun) {
@@ -138,6 +140,30 @@ TEST(SceneRenderer, UiCanvasBecomesQuadsInHierarchyOrder) {
     EXPECT_TRUE(sr.world().quads().screenQuads().empty());
     sr.sync(kW, kH);
     EXPECT_EQ(sr.world().quads().screenQuads().size(), perFrame);
+}
+
+TEST(SceneRenderer, WorldSpaceLabelSitsAtItsObjectsScreenPoint) {
+    Scene scene;
+    SceneRenderer& sr = scene.system<SceneRenderer>();
+    GameObject* o = scene.createObject("Price");
+    auto* label = o->addComponent<RichTextLabel>();
+    label->text = "15";
+    label->worldSpace = true;
+    o->transform().setPosition({0, 0, 0});
+    sr.sync(kW, kH);
+    const glm::vec3 anchor = sr.camera().worldToScreen({0, 0, 0});
+    const auto& quads = sr.world().quads().screenQuads();
+    ASSERT_EQ(quads.size(), 2u);
+    const float left = quads[0].quad.rect.x;
+    const float right = quads[1].quad.rect.x + quads[1].quad.rect.width;
+    EXPECT_NEAR((left + right) / 2, anchor.x, 3.0f); // centred on the point
+    EXPECT_LT(quads[0].quad.rect.y, anchor.y);
+    EXPECT_GT(quads[0].quad.rect.y + quads[0].quad.rect.height, anchor.y);
+    // Behind the camera it is not drawn.
+    o->transform().setPosition({0, 14, -40});
+    sr.world().quads().clear();
+    sr.sync(kW, kH);
+    EXPECT_TRUE(sr.world().quads().screenQuads().empty());
 }
 
 } // namespace
