@@ -1,12 +1,12 @@
 #include "gathering/DepositOperator.h"
 
 #include <algorithm>
-#include <string_view>
 
 #include "gathering/CurrentTools.h"
 #include "gathering/DepositFeedback.h"
 #include "gathering/DepositRegenerationProgression.h"
 #include "pickups/ResourceFromPoolGetter.h"
+#include "progression/BumpUnlockedObject.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/GameTime.h"
@@ -16,26 +16,13 @@
 
 namespace isles {
 
-namespace {
-
-// The island set is the object of the nearest unlock-effect component at or above the deposit. It is
-// found by its type name so that deposits do not depend on the progression code that unlocks islands.
-constexpr std::string_view kIslandSetComponent = "BumpUnlockedObject";
-
-GameObject* islandSetOf(GameObject& deposit) {
-    for (GameObject* o = &deposit; o; o = o->parent())
-        for (auto& c : o->components())
-            if (c->alive() && c->typeName() == kIslandSetComponent) return o;
-    return nullptr;
-}
-
-} // namespace
-
 void DepositOperator::onStart() {
     depositHPatStart = depositHP;
     capsuleCollider = gameObject().getComponent<CapsuleCollider>();
     audioSettings = AudioSettings::instance;
-    islandSet = islandSetOf(gameObject());
+    // The nearest unlockable island set at or above the deposit.
+    auto* unlockable = gameObject().getComponentInParent<BumpUnlockedObject>();
+    islandSet = unlockable ? &unlockable->gameObject() : nullptr;
 }
 
 void DepositOperator::ReduceThisDeposit(CurrentTools* currentTools, bool reducedByPlayer) {

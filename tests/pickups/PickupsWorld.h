@@ -1,6 +1,7 @@
 #pragma once
 // A scene with the piece pool filled by the setup sequence from a small blank template (models for
-// "Wood" (two) and "Stone"), the registries, a seeded random source and an in-memory store.
+// "Wood" (two) and "Stone"), the registries, a seeded random source, scripted input, counted
+// haptic pulses and an in-memory store.
 #include <string>
 #include <vector>
 
@@ -25,6 +26,9 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/data/Prefab.h"
+#include "platform/haptics/LogHaptics.h"
+#include "platform/input/Input.h"
+#include "platform/input/ScriptedInputBackend.h"
 #include "platform/prefs/MemoryPrefsStore.h"
 #include "platform/random/Random.h"
 #include "platform/runtime/Frame.h"
@@ -48,7 +52,10 @@ struct PickupsWorld {
     AssetLibrary assets{PICKUPS_TEST_ASSETS, registry};
     MemoryPrefsStore prefs;
     Random random{7};
-    Scene scene{"test", Services{.prefs = &prefs, .random = &random}};
+    ScriptedInputBackend inputBackend;
+    Input input{inputBackend, {540, 1170}};
+    LogHaptics haptics;
+    Scene scene{"test", Services{.prefs = &prefs, .input = &input, .random = &random, .haptics = &haptics}};
 
     ObjectsManager* objectsManager = nullptr;
     ObjectsDynamicList* lists = nullptr;
