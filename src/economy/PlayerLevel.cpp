@@ -39,7 +39,8 @@ void PlayerLevel::UpdateLevelUI() {
     const int shown = wholeXP(playerXP);
     if (PlayerLevelText) PlayerLevelText->text = textF0(playerLevel);
     if (XPprogression) XPprogression->text = textF0(shown) + "/" + textF0(requiredXP);
-    if (XPprogressbar) XPprogressbar->fillAmount = float(shown) / float(requiredXP);
+    // A requirement of 0 (only from a damaged save) is met already: a full bar, not a division by 0.
+    if (XPprogressbar) XPprogressbar->fillAmount = requiredXP > 0 ? float(shown) / float(requiredXP) : 1.0f;
 }
 
 void PlayerLevel::AddXP() {

@@ -150,5 +150,7 @@ TEST(PlayerLevel, RequirementLookupStaysInsideTheTable) {
         w.level->Setup();
         EXPECT_EQ(w.level->playerLevel, c.savedLevel);
         EXPECT_EQ(w.level->requiredXP, c.required) << c.savedLevel;
+        w.level->UpdateLevelUI();
+        EXPECT_FLOAT_EQ(w.bar->fillAmount, c.required > 0 ? 0.0f : 1.0f) << c.savedLevel;
     }
 }
