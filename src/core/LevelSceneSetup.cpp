@@ -1,8 +1,12 @@
 #include "core/LevelSceneSetup.h"
 
 #include "core/ObjectsDynamicList.h"
+#include "economy/ExchangerPlayerPrefs.h"
+#include "economy/GathererFinishCheck.h"
+#include "economy/ResourceExchanger.h"
 #include "pickups/ResourcesPoolManager.h"
 #include "platform/log/Log.h"
+#include "platform/scene/Scene.h"
 
 namespace isles {
 
@@ -23,10 +27,30 @@ void LevelSceneSetup::onStart() { SceneSetupSequence(); }
 //   gather the registries (after the pool, so every piece is in them); restore the onboarding quest.
 void LevelSceneSetup::SceneSetupSequence() {
     if (present(resourcesPoolManager, "resourcesPoolManager")) resourcesPoolManager->SetupResourcesPoolManager();
+    UpdateResourceExchangers();
     if (present(objectsDynamicList, "objectsDynamicList")) objectsDynamicList->SetupObjectsDynamicLists();
 }
 
+// Build sites, those on switched-off island sets included, get their saved-key identifier and
+// their saved needs before any exchange, and a completion test at the end of the first frame.
+void LevelSceneSetup::UpdateResourceExchangers() {
+    constexpr bool includeInactive = true;
+    resourceExchangers = scene().findAll<ResourceExchanger>(includeInactive);
+    for (ResourceExchanger* exchanger : resourceExchangers) {
+        if (!exchanger->isGatherer || !exchanger->receiverPlayerPrefs) continue;
+        exchanger->receiverPlayerPrefs->SetupUniqueIdentifier();
+        exchanger->receiverPlayerPrefs->LoadRequiredResources();
+        if (!exchanger->gathererFinishCheck) {
+            Log::get().error("LevelSceneSetup: the build site " + exchanger->gameObject().path() +
+                             " has no gathererFinishCheck; it cannot complete");
+            continue;
+        }
+        startSequence(exchanger->gathererFinishCheck->Check());
+    }
+}
+
 void LevelSceneSetup::describe(Fields& f) {
+    f("resourceExchangers", resourceExchangers);
     f("objectsDynamicList", objectsDynamicList);
     f("resourcesPoolManager", resourcesPoolManager);
 }

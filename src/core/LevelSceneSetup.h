@@ -1,17 +1,21 @@
 #pragma once
 // Runs the ordered setup of the scene once, before its own first frame.
+#include <vector>
+
 #include "platform/scene/Component.h"
 
 namespace isles {
 
 class ObjectsDynamicList;
+class ResourceExchanger;
 class ResourcesPoolManager;
 
 class LevelSceneSetup : public Component {
     ISLES_COMPONENT(LevelSceneSetup)
 public:
-    // In this order, as their components join: resourceExchangers, hideObjectsFarFromPlayer,
-    // upgradesManager, then objectsDynamicList, resourcesPoolManager, then onboardingQuests.
+    // In this order; hideObjectsFarFromPlayer and upgradesManager join after resourceExchangers,
+    // and onboardingQuests last, as their components come.
+    std::vector<ResourceExchanger*> resourceExchangers;  // filled by the sequence
     ObjectsDynamicList* objectsDynamicList = nullptr;
     ResourcesPoolManager* resourcesPoolManager = nullptr;
 
@@ -19,6 +23,9 @@ public:
 
     void onStart() override;
     void describe(Fields& f) override;
+
+private:
+    void UpdateResourceExchangers();
 };
 
 } // namespace isles

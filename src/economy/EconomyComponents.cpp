@@ -3,10 +3,18 @@
 #include "economy/BackpackData.h"
 #include "economy/BackpackOperator.h"
 #include "economy/BackpackUI.h"
+#include "economy/ExchangerAmountFeedback.h"
+#include "economy/ExchangerPlayerPrefs.h"
+#include "economy/ExchangerResourceFeedback.h"
+#include "economy/GathererFinishCheck.h"
 #include "economy/HeldResources.h"
 #include "economy/PlayerLevel.h"
+#include "economy/RequiredResources.h"
+#include "economy/ResourceExchanger.h"
+#include "economy/ResourceExchangerDetector.h"
 #include "economy/ResourcesOperator.h"
 #include "economy/ResourcesPlayerPrefs.h"
+#include "economy/SpriteRenderer.h"
 #include "economy/pulsingObject.h"
 #include "platform/data/ComponentRegistry.h"
 
@@ -19,6 +27,14 @@ void registerEconomyComponents(ComponentRegistry& r) {
     r.add<BackpackOperator>();
     r.add<BackpackUI>();
     r.add<pulsingObject>();
+    r.add<RequiredResources>();
+    r.add<ResourceExchanger>();
+    r.add<ResourceExchangerDetector>();
+    r.add<ExchangerPlayerPrefs>();
+    r.add<GathererFinishCheck>();
+    r.add<ExchangerAmountFeedback>();
+    r.add<ExchangerResourceFeedback>();
+    r.add<SpriteRenderer>();
     r.add<PlayerLevel>();
     r.addAsset<BackpackData>();
 }

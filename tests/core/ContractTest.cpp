@@ -44,7 +44,7 @@ TEST(CoreContract, ClassesAreRegisteredUnderTheirNamesWithTheirFields) {
           "playerLevel", "objectBump", "resourcesTransferFeedback", "manyResourcesCaption", "customLogEventManager"}},
         {"ObjectsDynamicList", {"player", "allCharactersHeldResources", "depositOperators", "resourceOperators"}},
         {"DataHolder", {"playerSettingsData"}},
-        {"LevelSceneSetup", {"objectsDynamicList", "resourcesPoolManager"}},
+        {"LevelSceneSetup", {"resourceExchangers", "objectsDynamicList", "resourcesPoolManager"}},
         {"ResourcesHolder", {"resourcesData"}},
         {"ResourcesMultipliers", {"multipliers"}},
     };
