@@ -4,7 +4,9 @@
 #include <ctime>
 #include <filesystem>
 
+#include "app/Autopilot.h"
 #include "app/GameComponents.h"
+#include "platform/analytics/AnalyticsClient.h"
 #include "platform/audio/SdlAudioBackend.h"
 #include "platform/audio/SilentAudioBackend.h"
 #include "platform/data/SceneLoader.h"
@@ -32,6 +34,8 @@ Services Game::services() {
     s.assets = assets_.get();
     s.audio = audio_.get();
     s.haptics = haptics_.get();
+    s.quality = &quality_;
+    s.analytics = analytics_.get();
     return s;
 }
 
@@ -44,11 +48,17 @@ int Game::start(InputBackend* windowInput) {
     }
     prefs_ = std::move(opened.store);
 
+    // Analytics events go to analytics.jsonl beside the save; off, or with a save that is not kept,
+    // the client is there but writes nothing.
+    const bool collect = options_.analytics && savePath_ != ":memory:";
+    analytics_ = std::make_unique<AnalyticsClient>(collect ? AnalyticsClient::pathBesideSave(savePath_) : std::string());
+
     const unsigned long long seed = options_.seed ? *options_.seed : options_.headless ? 1ull : (unsigned long long)std::time(nullptr);
     random_.seed(seed);
     Random::get().seed(seed);
 
-    if (!windowInput) {
+    // The autopilot steers through synthesised pointer input, in a window as well as headless.
+    if (!windowInput || options_.autoplay) {
         scripted_ = std::make_unique<ScriptedInputBackend>();
         if (!options_.inputScript.empty()) {
             const std::string err = scripted_->loadFile(options_.inputScript);
@@ -58,6 +68,7 @@ int Game::start(InputBackend* windowInput) {
             }
         }
         windowInput = scripted_.get();
+        if (options_.autoplay) autopilot_ = std::make_unique<Autopilot>(*scripted_);
     }
     input_ = std::make_unique<Input>(*windowInput, glm::ivec2(options_.width, options_.height));
 
@@ -89,6 +100,7 @@ bool Game::loadScene(const std::string& path) {
 }
 
 bool Game::frame(float delta) {
+    if (autopilot_) autopilot_->beforeFrame(*scene_);
     runFrame(*scene_, delta);
     ++frames_;
     if (!scene_->pendingLoad().empty()) {

@@ -10,11 +10,14 @@
 #include "platform/input/Input.h"
 #include "platform/input/ScriptedInputBackend.h"
 #include "platform/prefs/PrefsStore.h"
+#include "platform/quality/QualitySettings.h"
 #include "platform/random/Random.h"
 #include "platform/scene/Scene.h"
 
 namespace isles {
 
+class AnalyticsClient;
+class Autopilot;
 class InputBackend;
 class AudioBackend;
 class Haptics;
@@ -38,6 +41,8 @@ public:
     Input& input() { return *input_; }
     ScriptedInputBackend* scriptedInput() { return scripted_.get(); }
     AudioBackend* audio() { return audio_.get(); }
+    Autopilot* autopilot() { return autopilot_.get(); }
+    QualitySettings& quality() { return quality_; }
     const std::string& savePath() const { return savePath_; }
     long framesRun() const { return frames_; }
 
@@ -50,7 +55,10 @@ private:
     std::unique_ptr<Input> input_;
     std::unique_ptr<AudioBackend> audio_;
     std::unique_ptr<Haptics> haptics_;
+    std::unique_ptr<Autopilot> autopilot_;
+    std::unique_ptr<AnalyticsClient> analytics_;
     Random random_;
+    QualitySettings quality_;
     std::unique_ptr<Scene> scene_;
     std::string scenePath_;
     std::string savePath_;

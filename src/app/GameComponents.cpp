@@ -2,7 +2,11 @@
 
 #include "core/CoreComponents.h"
 #include "economy/EconomyComponents.h"
+#include "analytics/AnalyticsComponents.h"
+#include "gathering/GatheringComponents.h"
 #include "hud/HudComponents.h"
+#include "pickups/PickupsComponents.h"
+#include "progression/ProgressionComponents.h"
 #include "player/PlayerComponents.h"
 #include "view/ViewComponents.h"
 #include "platform/animator/AnimatorComponents.h"
@@ -33,6 +37,10 @@ void registerGameComponents(ComponentRegistry& r) {
     registerHudComponents(r);
     registerPlayerComponents(r);
     registerViewComponents(r);
+    registerAnalyticsComponents(r);
+    registerProgressionComponents(r);
+    registerGatheringComponents(r);
+    registerPickupsComponents(r);
 }
 
 } // namespace isles

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdio>
 #include <string>
+#include <thread>
 
 #include "app/Game.h"
 #include "app/Report.h"
@@ -54,6 +55,12 @@ int runWindowed(Game& game) {
     SdlInputBackend input({window->width(), window->height()});
     if (const int rc = game.start(&input); rc != 0) return rc;
 
+    // The quality settings drive vertical sync and the frame-rate cap, also when the game changes them.
+    QualitySettings& quality = game.quality();
+    quality.setVSyncCount(ws.vsync ? 1 : 0);
+    quality.setScreenResolution({window->width(), window->height(), 60});
+    const int listener = quality.subscribe([&](const QualitySettings& q, QualitySetting) { window->setVsync(q.vSyncCount() > 0); });
+
     const auto t0 = std::chrono::steady_clock::now();
     auto last = t0;
     long frames = 0;
@@ -74,7 +81,13 @@ int runWindowed(Game& game) {
         const bool lastFrame = o.frames && frames >= *o.frames;
         if (lastFrame && !o.screenshot.empty() && !saveScreenshot(*renderer, o.screenshot)) rc = 1;
         window->swap();
+        // Without vertical sync, a target frame rate holds the loop back to it.
+        if (quality.vSyncCount() == 0 && quality.targetFrameRate() > 0 && !o.frames) {
+            const auto frameEnd = now + std::chrono::duration<double>(1.0 / quality.targetFrameRate());
+            std::this_thread::sleep_until(frameEnd);
+        }
     }
+    quality.unsubscribe(listener);
     // Closing the window before the frames are done still leaves the picture asked for.
     if (rc == 0 && !o.screenshot.empty() && !(o.frames && frames >= *o.frames) && frames > 0) {
         game.scene().system<SceneRenderer>().render(*renderer, window->width(), window->height());
