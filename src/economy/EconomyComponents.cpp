@@ -14,6 +14,7 @@
 #include "economy/ResourceExchangerDetector.h"
 #include "economy/ResourcesOperator.h"
 #include "economy/ResourcesPlayerPrefs.h"
+#include "economy/ShowExchangerFeedbackNearPlayer.h"
 #include "economy/SpriteRenderer.h"
 #include "economy/pulsingObject.h"
 #include "platform/data/ComponentRegistry.h"
@@ -34,6 +35,7 @@ void registerEconomyComponents(ComponentRegistry& r) {
     r.add<GathererFinishCheck>();
     r.add<ExchangerAmountFeedback>();
     r.add<ExchangerResourceFeedback>();
+    r.add<ShowExchangerFeedbackNearPlayer>();
     r.add<SpriteRenderer>();
     r.add<PlayerLevel>();
     r.addAsset<BackpackData>();
