@@ -12,6 +12,8 @@
 #include "economy/RequiredResources.h"
 #include "economy/ResourceExchanger.h"
 #include "economy/ResourceExchangerDetector.h"
+#include "economy/ResourceRegenerator.h"
+#include "economy/ResourcesConverter.h"
 #include "economy/ResourcesOperator.h"
 #include "economy/ResourcesPlayerPrefs.h"
 #include "economy/ShowExchangerFeedbackNearPlayer.h"
@@ -37,6 +39,8 @@ void registerEconomyComponents(ComponentRegistry& r) {
     r.add<ExchangerResourceFeedback>();
     r.add<ShowExchangerFeedbackNearPlayer>();
     r.add<SpriteRenderer>();
+    r.add<ResourceRegenerator>();
+    r.add<ResourcesConverter>();
     r.add<PlayerLevel>();
     r.addAsset<BackpackData>();
 }

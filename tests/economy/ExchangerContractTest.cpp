@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/CoreComponents.h"
+#include "economy/EconomyComponents.h"
+#include "economy/ExchangerResourceFeedback.h"
+#include "economy/RequiredResources.h"
+#include "platform/data/ComponentRegistry.h"
+#include "platform/scene/Scene.h"
+
+using namespace isles;
+
+namespace {
+
+struct FieldNames : Fields {
+    std::vector<std::string> names;
+    void field(const char* name, FieldRef) override { names.emplace_back(name); }
+};
+
+template <class T> std::vector<std::string> fieldsOf(T& described) {
+    FieldNames f;
+    described.describe(f);
+    return f.names;
+}
+
+} // namespace
+
+// Scene data names the exchange-point classes and their fields; names and order are the contract.
+TEST(ExchangerContract, ClassesAreRegisteredUnderTheirNamesWithTheirFields) {
+    ComponentRegistry registry;
+    registerCoreComponents(registry);
+    registerEconomyComponents(registry);
+    Scene scene;
+    GameObject* o = scene.createObject("Holder");
+
+    using Names = std::vector<std::string>;
+    const struct {
+        const char* type;
+        Names fields;
+    } components[] = {
+        {"ObjectsDynamicListProximityCheck", {"objectsDynamicList"}},
+        {"RequiredResources", {"resources", "capacity"}},
+        {"ResourceExchanger",
+         {"isExchanger", "isGatherer", "requiredResources", "receiverPlayerPrefs", "gathererFinishCheck",
+          "resourcesReceiverPivot", "resourcesUI", "resourcesHolder", "objectBump", "resourcesTransferFeedback",
+          "showCapacityOnFeedback", "manyResourcesCaption", "playerLevel", "exchangerResourceFeedback"}},
+        {"ResourceExchangerDetector",
+         {"resourcesDetectionRadius", "heldResourcesDetectorPivot", "detectionDelay", "detectionDelayIncrease",
+          "detectionDelayDecrease", "maxDetectionDelay", "timeToDetect", "resourceReceiver",
+          "objectsDynamicListProximityCheck"}},
+        {"ExchangerPlayerPrefs", {"uniqueIdentifier", "requiredResources"}},
+        {"GathererFinishCheck", {"GameObjectToActivate", "requiredResources", "unlocked"}},
+        {"ExchangerAmountFeedback", {"amount", "icon"}},
+        {"ExchangerResourceFeedback", {"requiredResources", "resources"}},
+        {"ShowExchangerFeedbackNearPlayer",
+         {"exchangerFeedbacks", "showTime", "showEase", "hideTime", "hideEase", "resourceExchangerDetector",
+          "objectsDynamicListProximityCheck", "detectionRadius", "feedbacksShown"}},
+        {"SpriteRenderer", {"sprite"}},
+        {"ResourceRegenerator",
+         {"Type", "resourceRegenerationTime", "requiredResources", "exchangerPlayerPrefs", "resourceExchanger",
+          "exchangerResourceFeedback", "lastRegenTime"}},
+        {"ResourcesConverter",
+         {"receiverRequiredResources", "giverRequiredResources", "receiverPlayerPrefs", "receiverAmount",
+          "giverAmount"}},
+    };
+    for (const auto& c : components) {
+        Component* made = registry.create(c.type, *o);
+        ASSERT_NE(made, nullptr) << c.type;
+        EXPECT_EQ(fieldsOf(*made), c.fields) << c.type;
+    }
+
+    RequiredResources::Resources entry;
+    EXPECT_EQ(fieldsOf(entry), (Names{"Type", "amount", "receiverAmountFeedback", "weighs"}));
+    ExchangerResourceFeedback::Resources row;
+    EXPECT_EQ(fieldsOf(row), (Names{"Type", "resourceModels"}));
+}
