@@ -15,6 +15,7 @@
 #include "settings/SettingsComponents.h"
 #include "platform/data/ComponentRegistry.h"
 #include "platform/sceneview/UIButton.h"
+#include "platform/sceneview/UISliderInput.h"
 #include "platform/ui/RichTextLabel.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIRect.h"
@@ -28,6 +29,7 @@ void registerGameComponents(ComponentRegistry& r) {
     r.add<RichTextLabel>();
     r.add<UISlider>();
     r.add<UIButton>();
+    r.add<UISliderInput>();
     registerScenePhysicsComponents(r);
     registerAnimatorComponents(r);
     registerSceneViewComponents(r);

@@ -75,3 +75,33 @@ TEST_F(UIButtonTest, AnUnknownOperationIsAnErrorLineAtStart) {
     runFrame(scene, 1 / 60.f);
     EXPECT_TRUE(log.contains("button /Button: Shop has no operation \"SelAll\"")) << (log.lines().empty() ? "" : log.lines()[0].text);
 }
+
+#include "platform/sceneview/UISliderInput.h"
+#include "platform/ui/UIImage.h"
+#include "platform/ui/UISlider.h"
+
+TEST_F(UIButtonTest, DraggingASliderSetsItsValueAcrossItsRectangle) {
+    scene.beginCreation();
+    GameObject* o = scene.createObject("Slider");
+    auto* r = o->addComponent<UIRect>();
+    r->sizeDelta = {200, 40};  // centred: x 150..350
+    auto* slider = o->addComponent<UISlider>();
+    slider->minValue = 10;
+    slider->maxValue = 20;
+    auto* fill = o->addComponent<UIImage>();
+    o->addComponent<UISliderInput>()->fill = fill;
+    scene.endCreation();
+    runFrame(scene, 1 / 60.f);
+    backend.push(InputEvent::down({200, 500}));  // a quarter of the way
+    runFrame(scene, 1 / 60.f);
+    EXPECT_FLOAT_EQ(slider->value, 12.5f);
+    backend.push(InputEvent::move({600, 500}));  // beyond the end: held at the maximum
+    runFrame(scene, 1 / 60.f);
+    EXPECT_FLOAT_EQ(slider->value, 20);
+    EXPECT_FLOAT_EQ(fill->fillAmount, 1);
+    backend.push(InputEvent::up());
+    runFrame(scene, 1 / 60.f);
+    backend.push(InputEvent::down({100, 500}));  // outside: no change
+    runFrame(scene, 1 / 60.f);
+    EXPECT_FLOAT_EQ(slider->value, 20);
+}
