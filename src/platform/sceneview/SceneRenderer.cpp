@@ -248,6 +248,7 @@ void SceneRenderer::drawLabel(const RichTextLabel& label, glm::vec2 boxMin, glm:
     params.boxHeight = boxSize.y;
     params.hAlign = HAlign::Center;
     params.vAlign = VAlign::Middle;
+    params.richText = label.richText;
     layoutRichText(font_, label.text, params, layout_);
     // Layout runs y down from the box's top; the canvas runs y up from the bottom.
     const float top = boxMin.y + boxSize.y;

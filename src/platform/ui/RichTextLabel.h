@@ -1,6 +1,7 @@
 #pragma once
-// A rich-text label, on the HUD canvas or in the world (then it faces the camera). The text may
-// carry <b>, <size=N>, <color=...> and <sprite=N> tags.
+// A text label, on the HUD canvas or in the world (then it faces the camera). With richText (the
+// default) the text may carry <b>, <size=N>, <color=...> and <sprite=N> tags; without, it shows
+// as written.
 #include <string>
 
 #include <glm/vec4.hpp>
@@ -16,6 +17,7 @@ public:
     float fontSize = 36;
     glm::vec4 color{1, 1, 1, 1};
     bool worldSpace = false;
+    bool richText = true;
 
     void setText(std::string t) { text = std::move(t); }
 
@@ -24,6 +26,7 @@ public:
         f("fontSize", fontSize);
         f("color", color);
         f("worldSpace", worldSpace);
+        f("richText", richText);
     }
 };
 
