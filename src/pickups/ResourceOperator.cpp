@@ -69,7 +69,8 @@ void ResourceOperator::AddThisResourceToResources() {
         heldResources->AddResource(Type, value);
         if (collectedByPlayer(*heldResources)) {
             if (captionsSpawner)
-                captionsSpawner->SpawnCustomCaption("+" + textF0(value), captionSpawnPos,
+                // append(): GCC 12 warns falsely about "+" + std::string in optimised builds
+                captionsSpawner->SpawnCustomCaption(std::string("+").append(textF0(value)), captionSpawnPos,
                                                     resourcesHolder ? resourcesHolder->GetResourceIcon(Type) : nullptr, 1);
             if (playerLevel) playerLevel->AddXP();  // one step per piece, whatever its value
             if (resourcesUI) resourcesUI->UpdateResourcesUI(Type);
