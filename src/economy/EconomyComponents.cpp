@@ -17,7 +17,7 @@
 #include "economy/ResourcesOperator.h"
 #include "economy/ResourcesPlayerPrefs.h"
 #include "economy/ShowExchangerFeedbackNearPlayer.h"
-#include "economy/SpriteRenderer.h"
+#include "platform/sceneview/SpriteRenderer.h"
 #include "economy/pulsingObject.h"
 #include "platform/data/ComponentRegistry.h"
 

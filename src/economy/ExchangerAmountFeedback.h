@@ -1,6 +1,6 @@
 #pragma once
 // The world-space label and icon of one entry of an exchange point's list.
-#include "economy/SpriteRenderer.h"
+#include "platform/sceneview/SpriteRenderer.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/RichTextLabel.h"
 

@@ -24,7 +24,7 @@
 #include "economy/ResourceExchanger.h"
 #include "economy/ResourceExchangerDetector.h"
 #include "economy/ResourcesPlayerPrefs.h"
-#include "economy/SpriteRenderer.h"
+#include "platform/sceneview/SpriteRenderer.h"
 #include "hud/ObjectBump.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
