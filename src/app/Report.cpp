@@ -5,6 +5,8 @@
 #include "app/Game.h"
 #include "core/IsPlayerCheck.h"
 #include "economy/HeldResources.h"
+#include "economy/PlayerLevel.h"
+#include "progression/BumpUnlockedObject.h"
 
 namespace isles {
 
@@ -46,6 +48,10 @@ json buildReport(Game& game, double wallSeconds) {
         player["resources"] = res;
         break;
     }
+    if (PlayerLevel* level = scene.findFirst<PlayerLevel>(true)) {
+        player["level"] = level->playerLevel;
+        player["experience"] = level->playerXP;
+    }
     r["player"] = player;
 
     json objects = json::object();
@@ -55,6 +61,9 @@ json buildReport(Game& game, double wallSeconds) {
             break;
         }
     }
+    // Island sets (everything that carries the unlock effect) are always reported.
+    for (BumpUnlockedObject* b : scene.findAll<BumpUnlockedObject>(true))
+        if (!objects.contains(b->gameObject().name())) objects[b->gameObject().name()] = objectState(b->gameObject());
     r["objects"] = objects;
     return r;
 }
