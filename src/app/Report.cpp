@@ -19,7 +19,8 @@ json vec(glm::vec3 v) { return json::array({v.x, v.y, v.z}); }
 json objectState(GameObject& o) {
     return json{{"position", vec(o.transform().position())},
                 {"activeSelf", o.activeSelf()},
-                {"activeInHierarchy", o.activeInHierarchy()}};
+                {"activeInHierarchy", o.activeInHierarchy()},
+                {"scale", vec(o.transform().localScale())}};
 }
 
 } // namespace
