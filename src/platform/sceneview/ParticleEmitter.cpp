@@ -1,9 +1,15 @@
 #include "platform/sceneview/ParticleEmitter.h"
 
 #include "platform/scene/GameTime.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/Transform.h"
+#include "platform/sceneview/SceneRenderer.h"
 
 namespace isles {
+
+ParticleEmitter::~ParticleEmitter() {
+    if (registeredWith_) registeredWith_->remove(*this);
+}
 
 void ParticleEmitter::describe(Fields& f) {
     f("emissionRate", emissionRate);
@@ -12,6 +18,10 @@ void ParticleEmitter::describe(Fields& f) {
     f("startSize", startSize);
     f("startColor", startColor);
     f("playOnAwake", playOnAwake);
+    f("looping", looping);
+    f("duration", duration);
+    f("burst", burst);
+    f("gravityModifier", gravityModifier);
 }
 
 void ParticleEmitter::onCreate() {
@@ -20,8 +30,18 @@ void ParticleEmitter::onCreate() {
     s.startSpeed = startSpeed;
     s.startSize = startSize;
     s.startColor = startColor;
+    s.looping = looping;
+    s.duration = duration;
+    s.playBurst = burst;
+    s.gravity *= gravityModifier;
     system_.setEmissionRate(emissionRate);
     if (playOnAwake) system_.play();
+}
+
+void ParticleEmitter::onEnable() { scene().system<SceneRenderer>().add(*this); }
+
+void ParticleEmitter::onDisable() {
+    if (registeredWith_) registeredWith_->remove(*this);
 }
 
 void ParticleEmitter::onFrame() {

@@ -1,17 +1,21 @@
 #include "platform/sceneview/SceneRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "platform/animator/Animator.h"
 #include "platform/log/Log.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/models/Models.h"
 #include "platform/scene/Asset.h"
 #include "platform/scene/Scene.h"
 #include "platform/sceneview/MeshRenderer.h"
+#include "platform/sceneview/ParticleEmitter.h"
 #include "platform/sceneview/SceneCamera.h"
 #include "platform/sceneview/SceneLight.h"
+#include "platform/sceneview/SpriteRenderer.h"
 #include "platform/sceneview/UIScreen.h"
 #include "platform/ui/RichTextLabel.h"
 #include "platform/ui/UIImage.h"
@@ -23,6 +27,33 @@ namespace {
 
 const glm::vec4 kZenith{0.33f, 0.60f, 0.93f, 1.0f};
 const glm::vec4 kHorizon{0.76f, 0.88f, 0.98f, 1.0f};
+// A world sprite's height at scale 1, in world units: about the height of an amount label's digits
+// seen from the follow camera.
+constexpr float kSpriteHeight = 0.9f;
+const AnimatorPose kRestPose{};
+
+bool isTool(const std::string& model) { return model == "axe" || model == "pickaxe"; }
+
+// A white dot that fades out towards its rim, for particles without a picture of their own.
+Image softDot() {
+    constexpr int n = 32;
+    Image dot(n, n, {255, 255, 255, 0});
+    for (int y = 0; y < n; ++y) {
+        for (int x = 0; x < n; ++x) {
+            const float dx = (float(x) + 0.5f) / float(n) * 2.0f - 1.0f;
+            const float dy = (float(y) + 0.5f) / float(n) * 2.0f - 1.0f;
+            const float a = std::clamp((1.0f - std::sqrt(dx * dx + dy * dy)) * 2.5f, 0.0f, 1.0f);
+            dot.pixels[std::size_t((y * n + x) * 4 + 3)] = std::uint8_t(a * a * (3.0f - 2.0f * a) * 255.0f);
+        }
+    }
+    return dot;
+}
+
+// How much a world-space thing on this transform is scaled: 0 when shrunk away on either axis.
+float sizeScale(const Transform& t) {
+    const glm::vec3 s = t.lossyScale();
+    return std::sqrt(std::abs(s.x * s.y));
+}
 
 bool buildModel(const std::string& name, MeshData& out) {
     if (name == "tree") out = models::tree(1);
@@ -72,11 +103,22 @@ SceneRenderer::SceneRenderer(Scene& scene) : scene_(scene) {
                                 glm::translate(glm::mat4(1.0f), {0.0f, -0.35f, 0.0f}));
     world_.setAmbient({{0.50f, 0.56f, 0.64f}, {0.38f, 0.36f, 0.33f}});
     world_.setFog({true, glm::vec3(kHorizon), 40.0f, 150.0f});
+    dotTexture_ = world_.addTexture(softDot(), TextureSettings{false, true});
 }
 
 SceneRenderer::~SceneRenderer() {
     for (MeshRenderer* r : meshRenderers_) r->registeredWith_ = nullptr;
     for (SceneLight* l : lights_) l->registeredWith_ = nullptr;
+    for (SpriteRenderer* s : sprites_) s->registeredWith_ = nullptr;
+    for (ParticleEmitter* e : emitters_) e->registeredWith_ = nullptr;
+}
+
+InstanceId SceneRenderer::instanceOf(const MeshRenderer& r) { return r.instance_; }
+
+InstanceId SceneRenderer::partInstance(const MeshRenderer& r, CharacterPart part) const {
+    for (const PosedCharacter& p : posed_)
+        if (p.body == &r) return p.parts[std::size_t(part)];
+    return {};
 }
 
 MeshId SceneRenderer::meshFor(const std::string& model) {
@@ -90,11 +132,67 @@ MeshId SceneRenderer::meshFor(const std::string& model) {
 }
 
 void SceneRenderer::rebuild(MeshRenderer& r) {
+    release(r);
     world_.removeInstance(r.instance_);
     r.instance_ = {};
     r.builtModel_ = r.model;
+    const Animator* animator = nullptr;
+    if (r.model == "character" || isTool(r.model)) animator = r.gameObject().getComponentInParent<Animator>();
+    if (animator && r.model == "character") return pose(r, *animator);
     if (const MeshId mesh = meshFor(r.model))
         r.instance_ = world_.addInstance(mesh, {r.material_}, r.transform().localToWorld());
+    if (animator && r.instance_) holdTool(r, *animator);
+}
+
+// Undoes what pose() or holdTool() did for the renderer; its own instance stays.
+void SceneRenderer::release(MeshRenderer& r) {
+    for (auto it = posed_.begin(); it != posed_.end(); ++it) {
+        if (it->body != &r) continue;
+        for (std::size_t i = 0; i < it->parts.size(); ++i)
+            if (i != std::size_t(CharacterPart::Trunk)) world_.removeInstance(it->parts[i]);
+        posed_.erase(it);
+        break;
+    }
+    for (auto it = tools_.begin(); it != tools_.end(); ++it) {
+        if (it->renderer != &r) continue;
+        const Animator* animator = it->animator;
+        tools_.erase(it);
+        PosedCharacter* holder = posedWith(animator);
+        if (holder && holder->tool == &r) {
+            // Another tool still live under the same animator takes the hand.
+            holder->tool = nullptr;
+            for (const HeldTool& t : tools_)
+                if (t.animator == animator) holder->tool = t.renderer;
+        }
+        break;
+    }
+}
+
+void SceneRenderer::pose(MeshRenderer& r, const Animator& animator) {
+    if (!rig_) {
+        rig_ = std::make_unique<CharacterRig>();
+        for (std::size_t i = 0; i < rigMeshes_.size(); ++i) rigMeshes_[i] = world_.addMesh(rig_->mesh(CharacterPart(i)));
+    }
+    PosedCharacter p;
+    p.body = &r;
+    p.animator = &animator;
+    for (std::size_t i = 0; i < p.parts.size(); ++i)
+        p.parts[i] = world_.addInstance(rigMeshes_[i], {r.material_}, r.transform().localToWorld());
+    r.instance_ = p.parts[std::size_t(CharacterPart::Trunk)];
+    for (const HeldTool& t : tools_)
+        if (t.animator == &animator) p.tool = t.renderer;
+    posed_.push_back(p);
+}
+
+void SceneRenderer::holdTool(MeshRenderer& tool, const Animator& animator) {
+    tools_.push_back({&tool, &animator});
+    if (PosedCharacter* p = posedWith(&animator)) p->tool = &tool;
+}
+
+SceneRenderer::PosedCharacter* SceneRenderer::posedWith(const Animator* animator) {
+    for (PosedCharacter& p : posed_)
+        if (p.animator == animator) return &p;
+    return nullptr;
 }
 
 void SceneRenderer::add(MeshRenderer& r) {
@@ -107,6 +205,7 @@ void SceneRenderer::add(MeshRenderer& r) {
 
 void SceneRenderer::remove(MeshRenderer& r) {
     if (r.registeredWith_ != this) return;
+    release(r);
     world_.removeInstance(r.instance_);
     r.instance_ = {};
     r.registeredWith_ = nullptr;
@@ -123,6 +222,30 @@ void SceneRenderer::remove(SceneLight& light) {
     if (light.registeredWith_ != this) return;
     light.registeredWith_ = nullptr;
     lights_.erase(std::remove(lights_.begin(), lights_.end(), &light), lights_.end());
+}
+
+void SceneRenderer::add(SpriteRenderer& sprite) {
+    if (sprite.registeredWith_ == this) return;
+    sprite.registeredWith_ = this;
+    sprites_.push_back(&sprite);
+}
+
+void SceneRenderer::remove(SpriteRenderer& sprite) {
+    if (sprite.registeredWith_ != this) return;
+    sprite.registeredWith_ = nullptr;
+    sprites_.erase(std::remove(sprites_.begin(), sprites_.end(), &sprite), sprites_.end());
+}
+
+void SceneRenderer::add(ParticleEmitter& emitter) {
+    if (emitter.registeredWith_ == this) return;
+    emitter.registeredWith_ = this;
+    emitters_.push_back(&emitter);
+}
+
+void SceneRenderer::remove(ParticleEmitter& emitter) {
+    if (emitter.registeredWith_ != this) return;
+    emitter.registeredWith_ = nullptr;
+    emitters_.erase(std::remove(emitters_.begin(), emitters_.end(), &emitter), emitters_.end());
 }
 
 void SceneRenderer::syncCamera(int width, int height) {
@@ -162,6 +285,9 @@ void SceneRenderer::sync(int width, int height) {
             r->materialColor_ = r->color;
         }
     }
+    syncPosed();
+    drawParticles();
+    drawSprites();
     const glm::vec2 screen{float(width), float(height)};
     for (const GameObject* root : scene_.roots()) drawUi(*root, screen);
 }
@@ -169,6 +295,41 @@ void SceneRenderer::sync(int width, int height) {
 void SceneRenderer::render(Renderer& renderer, int width, int height) {
     sync(width, height);
     renderer.render(world_, camera_);
+}
+
+void SceneRenderer::syncPosed() {
+    for (const PosedCharacter& p : posed_) {
+        glm::mat4 tool;
+        rig_->pose(p.animator->alive() ? p.animator->pose() : kRestPose, frames_, tool);
+        const glm::mat4& body = p.body->transform().localToWorld();
+        for (std::size_t i = 0; i < frames_.size(); ++i) world_.setTransform(p.parts[i], body * frames_[i]);
+        if (p.tool) world_.setTransform(p.tool->instance_, body * tool);
+    }
+}
+
+void SceneRenderer::drawParticles() {
+    for (ParticleEmitter* e : emitters_) {
+        const ParticleSystem& ps = e->system();
+        if (!ps.visible()) continue;
+        const TextureId texture = ps.settings().texture ? ps.settings().texture : dotTexture_;
+        for (const Particle& p : ps.particles()) {
+            const float half = ps.sizeOf(p) * 0.5f;
+            world_.quads().drawBillboard(p.position, {-half, -half, 2 * half, 2 * half}, kFullUv, ps.colorOf(p), texture);
+        }
+    }
+}
+
+void SceneRenderer::drawSprites() {
+    for (const SpriteRenderer* s : sprites_) {
+        const TextureId texture = textureFor(s->sprite);
+        if (!texture) continue;
+        const glm::vec3 scale = glm::abs(s->transform().lossyScale());
+        const float aspect = s->sprite->height > 0 ? float(s->sprite->width) / float(s->sprite->height) : 1.0f;
+        const float h = kSpriteHeight * scale.y, w = kSpriteHeight * aspect * scale.x;
+        if (w <= 0.0f || h <= 0.0f) continue;
+        world_.quads().drawBillboard(s->transform().position(), {-w / 2, -h / 2, w, h}, kFullUv, glm::vec4(1.0f),
+                                     texture);
+    }
 }
 
 void SceneRenderer::drawUi(const GameObject& object, glm::vec2 screen) {
@@ -186,7 +347,8 @@ void SceneRenderer::drawUi(const GameObject& object, glm::vec2 screen) {
     if (const RichTextLabel* label = object.getComponent<RichTextLabel>();
         label && label->isActiveAndEnabled() && label->worldSpace) {
         const glm::vec3 p = camera_.worldToScreen(object.transform().position());
-        if (p.z > 0.0f) drawLabel(*label, glm::vec2(p), glm::vec2(0.0f));
+        const float scale = sizeScale(object.transform());
+        if (p.z > 0.0f && scale > 0.0f) drawLabel(*label, glm::vec2(p), glm::vec2(0.0f), scale);
     }
     for (const GameObject* child : object.children()) drawUi(*child, screen);
 }
@@ -199,7 +361,7 @@ TextureId SceneRenderer::textureFor(const Sprite* sprite) {
     std::string error;
     if (auto image = Image::loadPng(std::string(ISLES_ASSETS_DIR) + "/" + file, &error))
         id = world_.addTexture(std::move(*image), TextureSettings{false, true});
-    else Log::get().error("UIImage: cannot load " + file + ": " + error);
+    else Log::get().error("cannot load the picture " + file + ": " + error);
     spriteTextures_.emplace(sprite, id);
     return id;
 }
@@ -230,7 +392,7 @@ void SceneRenderer::drawImage(const UIRect& rect, const UIImage& image, glm::vec
     world_.quads().drawUi(q);
 }
 
-void SceneRenderer::drawLabel(const RichTextLabel& label, glm::vec2 boxMin, glm::vec2 boxSize) {
+void SceneRenderer::drawLabel(const RichTextLabel& label, glm::vec2 boxMin, glm::vec2 boxSize, float scale) {
     if (label.text.empty()) return;
     if (!fontTried_) {
         fontTried_ = true;
@@ -253,7 +415,7 @@ void SceneRenderer::drawLabel(const RichTextLabel& label, glm::vec2 boxMin, glm:
     // Layout runs y down from the box's top; the canvas runs y up from the bottom.
     const float top = boxMin.y + boxSize.y;
     for (const GlyphQuad& g : layout_.glyphs) {
-        const Rect rect{boxMin.x + g.x0, top - g.y1, g.x1 - g.x0, g.y1 - g.y0};
+        const Rect rect{boxMin.x + g.x0 * scale, top - g.y1 * scale, (g.x1 - g.x0) * scale, (g.y1 - g.y0) * scale};
         const glm::vec4 color = glm::vec4(g.color.r, g.color.g, g.color.b, g.color.a) / 255.0f;
         world_.quads().drawQuad(rect, {g.u0, 1.0f - g.v1, g.u1, 1.0f - g.v0}, color, fontTexture_);
     }
