@@ -17,6 +17,7 @@
 #include "economy/ResourceExchangerDetector.h"
 #include "gathering/DepositOperator.h"
 #include "platform/input/Input.h"
+#include "platform/log/Log.h"
 #include "platform/input/ScriptedInputBackend.h"
 #include "platform/scene/Scene.h"
 #include "platform/sceneview/SceneCamera.h"
@@ -133,9 +134,11 @@ void Autopilot::steer(const Scene& scene, glm::vec3 from, glm::vec3 to) {
         dir = glm::inverse(parent->transform().rotation()) * dir;
     const glm::vec2 screen = glm::vec2(input->screenSize());
     if (!held_) {
+        // The touch goes down alone: a move in the same frame would become the touch-down point.
         anchor_ = {screen.x * 0.5f, screen.y * 0.2f};  // low on the screen, where every touch is accepted
         input_.push(InputEvent::down(anchor_));
         held_ = true;
+        return;
     }
     glm::vec2 pixels{dir.x, dir.z};
     if (SceneCamera* cam = touch->_touchInputCam) {
@@ -146,11 +149,17 @@ void Autopilot::steer(const Scene& scene, glm::vec3 from, glm::vec3 to) {
         if (std::fabs(glm::determinant(m)) > 1e-12f) pixels = glm::normalize(glm::inverse(m) * glm::vec2(dir.x, dir.z));
     }
     // A long drag: the strength is capped by the movement anyway.
-    input_.push(InputEvent::move(anchor_ + pixels * (screen.y * 0.15f)));
+    input_.push(InputEvent::move(anchor_ + pixels * (screen.y * 0.22f)));
 }
 
 void Autopilot::beforeFrame(Scene& scene) {
     if (scene_ != &scene) look(scene);
+    const std::string before = activity_;
+    decide(scene);
+    if (activity_ != before) Log::get().info("autopilot: " + activity_);
+}
+
+void Autopilot::decide(Scene& scene) {
     HeldResources* player = player_;
     if (!player || !player->isPlayerCheck) return;
     const float now = scene.time().time;

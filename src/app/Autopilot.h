@@ -49,6 +49,7 @@ private:
     bool delivering_ = false;
 
     void look(Scene& scene);
+    void decide(Scene& scene);
     ResourceExchanger* nextSite(glm::vec3 from) const;
     DepositOperator* nearestDeposit(glm::vec3 from, const ResourceExchanger& site) const;
     bool carriesEnough(const ResourceExchanger& site, const HeldResources& player) const;
