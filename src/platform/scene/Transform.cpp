@@ -85,8 +85,7 @@ void Transform::markDirty() {
     for (GameObject* c : owner_.children()) c->transform().markDirty();
 }
 
-void Transform::refresh() const {
-    if (!dirty_) return;
+void Transform::recompute() const {
     glm::mat4 local = glm::translate(glm::mat4(1), localPosition_) * glm::mat4_cast(localRotation_) *
                       glm::scale(glm::mat4(1), localScale_);
     if (Transform* p = parent()) {
@@ -102,11 +101,6 @@ void Transform::refresh() const {
 const glm::mat4& Transform::localToWorld() const {
     refresh();
     return world_;
-}
-
-glm::vec3 Transform::position() const {
-    refresh();
-    return glm::vec3(world_[3]);
 }
 
 glm::quat Transform::rotation() const {

@@ -26,7 +26,10 @@ public:
     void setLocalScale(glm::vec3 s);
     void setLocalEulerAngles(glm::vec3 degrees);
 
-    glm::vec3 position() const;
+    glm::vec3 position() const {
+        refresh();
+        return glm::vec3(world_[3]);
+    }
     glm::quat rotation() const;
     glm::vec3 eulerAngles() const;
     glm::vec3 lossyScale() const;
@@ -59,7 +62,11 @@ private:
     mutable glm::quat worldRotation_{1, 0, 0, 0};
     mutable bool dirty_ = true;
 
-    void refresh() const;
+    // World values are recomputed only after a change here or above.
+    void refresh() const {
+        if (dirty_) recompute();
+    }
+    void recompute() const;
 };
 
 // Euler helpers shared by the engine.
