@@ -9,17 +9,39 @@ namespace isles {
 
 namespace {
 
-ScreenRect parentRectOf(const UIRect& rect, glm::vec2 screenSize) {
+// A rectangle's frame: its pivot on the screen, the scale it and its parents apply, and its own
+// rectangle in its local units with the pivot at 0.
+struct Frame {
+    glm::vec2 pivot{0.0f};
+    glm::vec2 scale{1.0f};
+    glm::vec2 localMin{0.0f};
+    glm::vec2 localSize{0.0f};
+};
+
+Frame screenFrame(glm::vec2 screenSize) { return {{0, 0}, {1, 1}, {0, 0}, screenSize}; }
+
+const UIRect* parentRect(const UIRect& rect) {
     const GameObject* parent = rect.gameObject().parent();
-    const UIRect* p = parent ? parent->getComponentInParent<UIRect>() : nullptr;
-    return p ? screenRectOf(*p, screenSize) : ScreenRect{{0, 0}, screenSize};
+    return parent ? parent->getComponentInParent<UIRect>() : nullptr;
 }
 
-// The point the anchored position is measured from.
-glm::vec2 referencePoint(const UIRect& rect, const ScreenRect& parent) {
-    const glm::vec2 lo = parent.min + parent.size * rect.anchorMin;
-    const glm::vec2 hi = parent.min + parent.size * rect.anchorMax;
+// The point in the parent's local units the anchored position is measured from.
+glm::vec2 referencePoint(const UIRect& rect, const Frame& parent) {
+    const glm::vec2 lo = parent.localMin + parent.localSize * rect.anchorMin;
+    const glm::vec2 hi = parent.localMin + parent.localSize * rect.anchorMax;
     return lo + (hi - lo) * rect.pivot;
+}
+
+Frame frameOf(const UIRect& rect, glm::vec2 screenSize) {
+    const UIRect* p = parentRect(rect);
+    const Frame parent = p ? frameOf(*p, screenSize) : screenFrame(screenSize);
+    Frame f;
+    f.pivot = parent.pivot + parent.scale * (referencePoint(rect, parent) + rect.anchoredPosition);
+    const glm::vec3 own = rect.gameObject().transform().localScale();
+    f.scale = parent.scale * glm::vec2(own.x, own.y);
+    f.localSize = rect.sizeDelta + parent.localSize * (rect.anchorMax - rect.anchorMin);
+    f.localMin = -f.localSize * rect.pivot;
+    return f;
 }
 
 } // namespace
@@ -29,18 +51,21 @@ glm::vec2 screenSizeOf(const Services& services) {
 }
 
 ScreenRect screenRectOf(const UIRect& rect, glm::vec2 screenSize) {
-    const ScreenRect parent = parentRectOf(rect, screenSize);
-    const glm::vec2 size = rect.sizeDelta + parent.size * (rect.anchorMax - rect.anchorMin);
-    const glm::vec2 pivot = referencePoint(rect, parent) + rect.anchoredPosition;
-    return {pivot - size * rect.pivot, size};
+    const Frame f = frameOf(rect, screenSize);
+    const glm::vec2 a = f.pivot + f.scale * f.localMin;
+    const glm::vec2 b = f.pivot + f.scale * (f.localMin + f.localSize);
+    return {glm::min(a, b), glm::abs(b - a)};
 }
 
-glm::vec2 screenPositionOf(const UIRect& rect, glm::vec2 screenSize) {
-    return referencePoint(rect, parentRectOf(rect, screenSize)) + rect.anchoredPosition;
-}
+glm::vec2 screenPositionOf(const UIRect& rect, glm::vec2 screenSize) { return frameOf(rect, screenSize).pivot; }
+
+glm::vec2 screenScaleOf(const UIRect& rect, glm::vec2 screenSize) { return frameOf(rect, screenSize).scale; }
 
 void setScreenPosition(UIRect& rect, glm::vec2 screenPoint, glm::vec2 screenSize) {
-    rect.anchoredPosition = screenPoint - referencePoint(rect, parentRectOf(rect, screenSize));
+    const UIRect* p = parentRect(rect);
+    const Frame parent = p ? frameOf(*p, screenSize) : screenFrame(screenSize);
+    const glm::vec2 s{parent.scale.x != 0 ? parent.scale.x : 1.0f, parent.scale.y != 0 ? parent.scale.y : 1.0f};
+    rect.anchoredPosition = (screenPoint - parent.pivot) / s - referencePoint(rect, parent);
 }
 
 } // namespace isles
