@@ -30,6 +30,7 @@ void ParticleEmitter::onCreate() {
     s.startSpeed = startSpeed;
     s.startSize = startSize;
     s.startColor = startColor;
+    s.endColor = {glm::vec3(startColor), 0.0f}; // fades out in its own colour
     s.looping = looping;
     s.duration = duration;
     s.playBurst = burst;

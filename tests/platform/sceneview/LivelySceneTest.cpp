@@ -238,6 +238,7 @@ TEST_F(LivelyScene, LiveEmittersDrawEveryParticle) {
     for (std::size_t i = 0; i < quads.size(); ++i) {
         EXPECT_EQ(origin(quads[i].transform), ps.particles()[i].position);
         EXPECT_EQ(quads[i].quad.color, ps.colorOf(ps.particles()[i]));
+        EXPECT_LT(glm::distance(glm::vec3(quads[i].quad.color), {0.9f, 0.3f, 0.1f}), 1e-5f); // fading, not whitening
         EXPECT_FLOAT_EQ(quads[i].quad.rect.width, ps.sizeOf(ps.particles()[i]));
         EXPECT_EQ(quads[i].quad.texture, sr.particleTexture());
     }
