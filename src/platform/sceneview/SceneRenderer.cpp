@@ -138,7 +138,10 @@ void SceneRenderer::rebuild(MeshRenderer& r) {
     r.builtModel_ = r.model;
     const Animator* animator = nullptr;
     if (r.model == "character" || isTool(r.model)) animator = r.gameObject().getComponentInParent<Animator>();
-    if (animator && r.model == "character") return pose(r, *animator);
+    if (animator && r.model == "character") {
+        pose(r, *animator);
+        return;
+    }
     if (const MeshId mesh = meshFor(r.model))
         r.instance_ = world_.addInstance(mesh, {r.material_}, r.transform().localToWorld());
     if (animator && r.instance_) holdTool(r, *animator);
