@@ -57,8 +57,9 @@ int Game::start(InputBackend* windowInput) {
     random_.seed(seed);
     Random::get().seed(seed);
 
-    // The autopilot steers through synthesised pointer input, in a window as well as headless.
-    if (!windowInput || options_.autoplay) {
+    // An input script or the autopilot steers through the scripted backend, in a window as well as
+    // headless.
+    if (!windowInput || options_.autoplay || !options_.inputScript.empty()) {
         scripted_ = std::make_unique<ScriptedInputBackend>();
         if (!options_.inputScript.empty()) {
             const std::string err = scripted_->loadFile(options_.inputScript);

@@ -65,7 +65,11 @@ int runWindowed(Game& game) {
     auto last = t0;
     long frames = 0;
     int rc = 0;
-    while (!window->closeRequested() && !(o.frames && frames >= *o.frames)) {
+    auto done = [&] {
+        if (o.frames && frames >= *o.frames) return true;
+        return o.gameSeconds && double(game.scene().time().time) >= *o.gameSeconds - 1e-9;
+    };
+    while (!window->closeRequested() && !done()) {
         window->pollEvents([&](const SDL_Event& e) { input.handle(e); });
         if (window->closeRequested()) break;
         const auto now = std::chrono::steady_clock::now();
@@ -78,7 +82,7 @@ int runWindowed(Game& game) {
         ++frames;
         // A scene change replaces the scene, and with it its renderer: ask for it every frame.
         game.scene().system<SceneRenderer>().render(*renderer, window->width(), window->height());
-        const bool lastFrame = o.frames && frames >= *o.frames;
+        const bool lastFrame = done();
         if (lastFrame && !o.screenshot.empty() && !saveScreenshot(*renderer, o.screenshot)) rc = 1;
         window->swap();
         // Without vertical sync, a target frame rate holds the loop back to it.
@@ -89,7 +93,7 @@ int runWindowed(Game& game) {
     }
     quality.unsubscribe(listener);
     // Closing the window before the frames are done still leaves the picture asked for.
-    if (rc == 0 && !o.screenshot.empty() && !(o.frames && frames >= *o.frames) && frames > 0) {
+    if (rc == 0 && !o.screenshot.empty() && !done() && frames > 0) {
         game.scene().system<SceneRenderer>().render(*renderer, window->width(), window->height());
         if (!saveScreenshot(*renderer, o.screenshot)) rc = 1;
     }

@@ -343,8 +343,10 @@ void SceneRenderer::drawUi(const GameObject& object, glm::vec2 screen) {
             drawImage(*rect, *image, screen);
         if (const RichTextLabel* label = object.getComponent<RichTextLabel>();
             label && label->isActiveAndEnabled() && !label->worldSpace) {
+            // Text lays out in the label's own units and takes the scale of its rect on screen.
             const ScreenRect r = screenRectOf(*rect, screen);
-            drawLabel(*label, r.min, r.size);
+            const float s = screenScaleOf(*rect, screen).y;
+            if (s > 0.0f) drawLabel(*label, r.min, r.size / s, s);
         }
     }
     if (const RichTextLabel* label = object.getComponent<RichTextLabel>();
@@ -416,11 +418,19 @@ void SceneRenderer::drawLabel(const RichTextLabel& label, glm::vec2 boxMin, glm:
     params.richText = label.richText;
     layoutRichText(font_, label.text, params, layout_);
     // Layout runs y down from the box's top; the canvas runs y up from the bottom.
-    const float top = boxMin.y + boxSize.y;
+    const float top = boxMin.y + boxSize.y * scale;
     for (const GlyphQuad& g : layout_.glyphs) {
         const Rect rect{boxMin.x + g.x0 * scale, top - g.y1 * scale, (g.x1 - g.x0) * scale, (g.y1 - g.y0) * scale};
         const glm::vec4 color = glm::vec4(g.color.r, g.color.g, g.color.b, g.color.a) / 255.0f;
         world_.quads().drawQuad(rect, {g.u0, 1.0f - g.v1, g.u1, 1.0f - g.v0}, color, fontTexture_);
+    }
+    // Inline pictures from the label's set; an index the set lacks shows nothing.
+    for (const SpriteQuad& q : layout_.sprites) {
+        if (q.sprite < 0 || std::size_t(q.sprite) >= label.spriteSet.size()) continue;
+        const TextureId texture = textureFor(label.spriteSet[std::size_t(q.sprite)]);
+        if (!texture) continue;
+        const Rect rect{boxMin.x + q.x0 * scale, top - q.y1 * scale, (q.x1 - q.x0) * scale, (q.y1 - q.y0) * scale};
+        world_.quads().drawQuad(rect, {0, 0, 1, 1}, glm::vec4(1, 1, 1, label.color.a), texture);
     }
 }
 

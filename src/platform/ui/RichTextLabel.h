@@ -3,9 +3,11 @@
 // default) the text may carry <b>, <size=N>, <color=...> and <sprite=N> tags; without, it shows
 // as written.
 #include <string>
+#include <vector>
 
 #include <glm/vec4.hpp>
 
+#include "platform/scene/Asset.h"
 #include "platform/scene/Component.h"
 
 namespace isles {
@@ -18,6 +20,8 @@ public:
     glm::vec4 color{1, 1, 1, 1};
     bool worldSpace = false;
     bool richText = true;
+    // The pictures <sprite=N> shows, by N.
+    std::vector<Sprite*> spriteSet;
 
     void setText(std::string t) { text = std::move(t); }
 
@@ -27,6 +31,7 @@ public:
         f("color", color);
         f("worldSpace", worldSpace);
         f("richText", richText);
+        f("spriteSet", spriteSet);
     }
 };
 
