@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "../support/FieldNames.h"
+
 #include <string>
 #include <vector>
 
@@ -11,20 +13,7 @@
 
 using namespace isles;
 
-namespace {
-
-struct FieldNames : Fields {
-    std::vector<std::string> names;
-    void field(const char* name, FieldRef) override { names.emplace_back(name); }
-};
-
-template <class T> std::vector<std::string> fieldsOf(T& described) {
-    FieldNames f;
-    described.describe(f);
-    return f.names;
-}
-
-} // namespace
+using test::fieldsOf;
 
 // Scene data names these classes and fields; the names and their order are the data contract.
 TEST(CoreContract, ClassesAreRegisteredUnderTheirNamesWithTheirFields) {
