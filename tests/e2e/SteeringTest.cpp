@@ -68,7 +68,7 @@ std::string scriptOf(const Drag& d) {
            std::to_string(400 + d.pixels) + "\n" + std::to_string(d.end) + " up\n";
 }
 
-// How far the player walks along its facing (+z) during `frames` frames of the drag, as the Parts
+// How far the player walks along its facing (+z) during `frames` frames of the drag, as the game
 // and the physics world compute it. Each frame: the physics steps due come first, driven by the
 // strength that MovePlayer copied in the frame before (the touch input runs ahead of it in the same
 // frame, its object coming first in the scene); then the frame reads the finger. A driven step adds
