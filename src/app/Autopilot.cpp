@@ -154,9 +154,19 @@ void Autopilot::steer(const Scene& scene, glm::vec3 from, glm::vec3 to) {
 
 void Autopilot::beforeFrame(Scene& scene) {
     if (scene_ != &scene) look(scene);
-    const std::string before = activity_;
+    const Activity before = doing_;
+    const std::string* beforeType = gatherType_;
     decide(scene);
-    if (activity_ != before) Log::get().info("autopilot: " + activity_);
+    const bool sameType = gatherType_ == beforeType || (gatherType_ && beforeType && *gatherType_ == *beforeType);
+    if (doing_ != before || (doing_ == Activity::Gather && !sameType)) {
+        switch (doing_) {
+        case Activity::Idle: activity_ = "idle"; break;
+        case Activity::Wait: activity_ = "wait"; break;
+        case Activity::Deliver: activity_ = "deliver"; break;
+        case Activity::Gather: activity_ = "gather " + *gatherType_; break;
+        }
+        Log::get().info("autopilot: " + activity_);
+    }
 }
 
 void Autopilot::decide(Scene& scene) {
@@ -172,7 +182,7 @@ void Autopilot::decide(Scene& scene) {
     }
     if (!site_) site_ = nextSite(at);
     if (!site_) {
-        activity_ = "idle";
+        doing_ = Activity::Idle;
         release();
         return;
     }
@@ -187,7 +197,7 @@ void Autopilot::decide(Scene& scene) {
     if (delivering_ && !carriesSomethingFor(*site_, *player)) delivering_ = false;
 
     if (delivering_) {
-        activity_ = "deliver";
+        doing_ = Activity::Deliver;
         float radius;
         const glm::vec3 point = deliveryPoint(*site_, radius);
         if (flatDistance(at, point) > radius * 0.6f) steer(scene, at, point);
@@ -204,12 +214,13 @@ void Autopilot::decide(Scene& scene) {
     if (!deposit_) deposit_ = nearestDeposit(at, *site_);
     if (!deposit_) {
         // Nothing left to gather: bring what is carried, or wait for regrowth.
-        activity_ = "wait";
+        doing_ = Activity::Wait;
         if (carriesSomethingFor(*site_, *player)) delivering_ = true;
         release();
         return;
     }
-    activity_ = "gather " + deposit_->Type;
+    doing_ = Activity::Gather;
+    gatherType_ = &deposit_->Type;
     if (flatDistance(at, deposit_->transform().position()) > actionRange_ * 0.7f)
         steer(scene, at, deposit_->transform().position());
     else release();

@@ -41,6 +41,10 @@ private:
 
     bool held_ = false;
     glm::vec2 anchor_{0};
+    // What it does this frame; the text is made only when that changes.
+    enum class Activity { Idle, Wait, Gather, Deliver };
+    Activity doing_ = Activity::Idle;
+    const std::string* gatherType_ = nullptr;
     std::string activity_ = "idle";
     ResourceExchanger* site_ = nullptr;
     DepositOperator* deposit_ = nullptr;
