@@ -23,10 +23,7 @@ TEST(CoreContract, ClassesAreRegisteredUnderTheirNamesWithTheirFields) {
     GameObject* o = scene.createObject("Holder");
 
     using Names = std::vector<std::string>;
-    const struct {
-        const char* type;
-        Names fields;
-    } components[] = {
+    test::expectComponentFields(registry, *o, {
         {"IsPlayerCheck", {"isPlayer"}},
         {"ObjectsManager",
          {"UIcanvas", "DepositsRegenerationProgress", "ResourcesPool", "captionsSpawner", "resourcesHolder", "resourcesUI",
@@ -36,12 +33,7 @@ TEST(CoreContract, ClassesAreRegisteredUnderTheirNamesWithTheirFields) {
         {"LevelSceneSetup", {"resourceExchangers", "objectsDynamicList", "resourcesPoolManager"}},
         {"ResourcesHolder", {"resourcesData"}},
         {"ResourcesMultipliers", {"multipliers"}},
-    };
-    for (const auto& c : components) {
-        Component* made = registry.create(c.type, *o);
-        ASSERT_NE(made, nullptr) << c.type;
-        EXPECT_EQ(fieldsOf(*made), c.fields) << c.type;
-    }
+    });
 
     const struct {
         const char* type;

@@ -23,22 +23,14 @@ TEST(EconomyContract, ClassesAreRegisteredUnderTheirNamesWithTheirFields) {
     GameObject* o = scene.createObject("Holder");
 
     using Names = std::vector<std::string>;
-    const struct {
-        const char* type;
-        Names fields;
-    } components[] = {
+    test::expectComponentFields(registry, *o, {
         {"HeldResources", {"resourcesPlayerPrefs", "backpackOperator", "isPlayerCheck", "resources"}},
         {"ResourcesPlayerPrefs", {}},
         {"ResourcesOperator", {"resources"}},
         {"BackpackOperator", {"backpackData", "heldResources", "backpackUI"}},
         {"BackpackUI", {"backpackUItext", "backpackpProgressbar", "backpackFullColor", "defaultFontColor", "_pulsingObject"}},
         {"pulsingObject", {"_amplitude", "_speed"}},
-    };
-    for (const auto& c : components) {
-        Component* made = registry.create(c.type, *o);
-        ASSERT_NE(made, nullptr) << c.type;
-        EXPECT_EQ(fieldsOf(*made), c.fields) << c.type;
-    }
+    });
 
     auto backpackData = registry.createAsset("BackpackData");
     ASSERT_NE(backpackData, nullptr);

@@ -25,10 +25,7 @@ TEST(ExchangerContract, ClassesAreRegisteredUnderTheirNamesWithTheirFields) {
     GameObject* o = scene.createObject("Holder");
 
     using Names = std::vector<std::string>;
-    const struct {
-        const char* type;
-        Names fields;
-    } components[] = {
+    test::expectComponentFields(registry, *o, {
         {"ObjectsDynamicListProximityCheck", {"objectsDynamicList"}},
         {"RequiredResources", {"resources", "capacity"}},
         {"ResourceExchanger",
@@ -53,12 +50,7 @@ TEST(ExchangerContract, ClassesAreRegisteredUnderTheirNamesWithTheirFields) {
         {"ResourcesConverter",
          {"receiverRequiredResources", "giverRequiredResources", "receiverPlayerPrefs", "receiverAmount",
           "giverAmount"}},
-    };
-    for (const auto& c : components) {
-        Component* made = registry.create(c.type, *o);
-        ASSERT_NE(made, nullptr) << c.type;
-        EXPECT_EQ(fieldsOf(*made), c.fields) << c.type;
-    }
+    });
 
     RequiredResources::Resources entry;
     EXPECT_EQ(fieldsOf(entry), (Names{"Type", "amount", "receiverAmountFeedback", "weighs"}));
