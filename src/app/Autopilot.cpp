@@ -120,8 +120,8 @@ void Autopilot::release() {
     held_ = false;
 }
 
-void Autopilot::steer(const Scene& scene, glm::vec3 from, glm::vec3 to) {
-    const Input* input = const_cast<Scene&>(scene).services().input;
+void Autopilot::steer(Scene& scene, glm::vec3 from, glm::vec3 to) {
+    const Input* input = scene.services().input;
     TouchInput* touch = touch_;
     if (!input || !touch || !touch->alive() || !touch->_objectToMove) return;
     // The drag moves the marker in the horizontal plane of its parent: screen x to local x,

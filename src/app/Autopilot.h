@@ -58,7 +58,7 @@ private:
     DepositOperator* nearestDeposit(glm::vec3 from, const ResourceExchanger& site) const;
     bool carriesEnough(const ResourceExchanger& site, const HeldResources& player) const;
     bool carriesSomethingFor(const ResourceExchanger& site, const HeldResources& player) const;
-    void steer(const Scene& scene, glm::vec3 from, glm::vec3 to);
+    void steer(Scene& scene, glm::vec3 from, glm::vec3 to);
     void release();
 };
 
