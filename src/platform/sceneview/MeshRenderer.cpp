@@ -12,6 +12,7 @@ MeshRenderer::~MeshRenderer() {
 void MeshRenderer::describe(Fields& f) {
     f("model", model);
     f("color", color);
+    f("material", material);
 }
 
 void MeshRenderer::onEnable() { scene().system<SceneRenderer>().add(*this); }

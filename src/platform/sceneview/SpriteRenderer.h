@@ -6,16 +6,21 @@
 
 namespace isles {
 
+class RenderMaterial;
 class SceneRenderer;
 
 class SpriteRenderer : public Component {
     ISLES_COMPONENT(SpriteRenderer)
 public:
     Sprite* sprite = nullptr;
+    RenderMaterial* material = nullptr;  // set: drawn as a plain quad in the material's colour
 
     ~SpriteRenderer() override;
 
-    void describe(Fields& f) override { f("sprite", sprite); }
+    void describe(Fields& f) override {
+        f("sprite", sprite);
+        f("material", material);
+    }
     void onEnable() override;
     void onDisable() override;
 
