@@ -1,6 +1,5 @@
 #include "core/Rounding.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -45,11 +44,5 @@ std::string textF0(int v) { return std::to_string(v); }
 std::string textF0(float v) { return fixedText(v, 0); }
 
 std::string textF1(float v) { return fixedText(v, 1); }
-
-std::string textDefault(float v) {
-    char buf[32];
-    const auto r = std::to_chars(buf, buf + sizeof buf, v);
-    return std::string(buf, r.ptr);
-}
 
 } // namespace isles

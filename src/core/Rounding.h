@@ -17,7 +17,5 @@ std::string textF0(int v);
 std::string textF0(float v);
 // The same with one decimal ("F1"), "." as the decimal point: 2.25 -> "2.2", -0.5 -> "-0.5".
 std::string textF1(float v);
-// The shortest text that reads back as the same float, as log lines write numbers: "2", "1.0166667".
-std::string textDefault(float v);
 
 } // namespace isles

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/Rounding.h"
+#include "platform/log/NumberText.h"
 #include "core/SavedKeys.h"
 #include "economy/ExchangerPlayerPrefs.h"
 #include "economy/RequiredResources.h"
@@ -27,7 +28,7 @@ std::string grandparentName(const GameObject& o) {
 
 void DebugResourceExchangerCheck::Check() {
     Log& log = Log::get();
-    log.info("### DebugResourceExchangerCheck ### " + textDefault(time().time));
+    log.info("### DebugResourceExchangerCheck ### " + floatText(time().time));
     const PrefsStore* prefs = services().prefs;
     const std::string now = textF1(time().time);
     for (RequiredResources* required : scene().findAll<RequiredResources>()) {

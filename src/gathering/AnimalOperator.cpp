@@ -1,6 +1,6 @@
 #include "gathering/AnimalOperator.h"
 
-#include "core/Rounding.h"
+#include "platform/log/NumberText.h"
 #include "gathering/AnimalMove.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/log/Log.h"
@@ -9,12 +9,12 @@
 namespace isles {
 
 void AnimalOperator::AnimalPositiveReaction() {
-    Log::get().info("Animal POSITIVE reaction " + textDefault(time().time));
+    Log::get().info("Animal POSITIVE reaction " + floatText(time().time));
     if (animalPositiveReactionSound) animalPositiveReactionSound->Play();
 }
 
 void AnimalOperator::AnimalNegativeReaction() {
-    Log::get().info("Animal NEGATIVE reaction " + textDefault(time().time));
+    Log::get().info("Animal NEGATIVE reaction " + floatText(time().time));
     if (animalMove) animalMove->ChooseWaypoint();
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/Rounding.h"
+#include "platform/log/NumberText.h"
 #include "hud/CaptionsSpawner.h"
 #include "platform/log/Log.h"
 #include "platform/quality/QualitySettings.h"
@@ -53,7 +54,7 @@ void Framerate::addToChart(float value) {
 }
 
 void Framerate::SetupFramerate(int newFramerate) {
-    Log::get().info("SetupFramerate: " + std::to_string(newFramerate) + " FPS |" + textDefault(time().time));
+    Log::get().info("SetupFramerate: " + std::to_string(newFramerate) + " FPS |" + floatText(time().time));
     if (captionsSpawner) captionsSpawner->SpawnCustomCaption("FPS: " + textF0(newFramerate), {0, 0, 0}, nullptr, 1);
     if (QualitySettings* quality = services().quality) quality->setTargetFrameRate(newFramerate);
 }
