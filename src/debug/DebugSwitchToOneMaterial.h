@@ -2,10 +2,9 @@
 // A debug button: draws every mesh renderer and then every sprite renderer of the scene, hidden ones
 // included, with the one material.
 #include "platform/scene/Component.h"
+#include "platform/sceneview/RenderMaterial.h"
 
 namespace isles {
-
-class RenderMaterial;
 
 class DebugSwitchToOneMaterial : public Component {
     ISLES_COMPONENT(DebugSwitchToOneMaterial)

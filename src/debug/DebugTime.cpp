@@ -10,4 +10,6 @@ void DebugTime::onFrame() {
     if (DebugTimeText) DebugTimeText->setText(textF0(time().time));
 }
 
+void DebugTime::describe(Fields& f) { f("DebugTimeText", DebugTimeText); }
+
 } // namespace isles

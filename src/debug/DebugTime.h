@@ -12,7 +12,7 @@ public:
     RichTextLabel* DebugTimeText = nullptr;
 
     void onFrame() override;
-    void describe(Fields& f) override { f("DebugTimeText", DebugTimeText); }
+    void describe(Fields& f) override;
 };
 
 } // namespace isles

@@ -27,4 +27,6 @@ void ResetScene::operations(Operations& o) {
     o("reset", [this] { reset(); });
 }
 
+void ResetScene::describe(Fields& f) { f("_WhiteScreenFlashTint", _WhiteScreenFlashTint); }
+
 } // namespace isles

@@ -17,7 +17,7 @@ public:
 
     void onFrame() override;
     void operations(Operations& o) override;
-    void describe(Fields& f) override { f("_WhiteScreenFlashTint", _WhiteScreenFlashTint); }
+    void describe(Fields& f) override;
 };
 
 } // namespace isles

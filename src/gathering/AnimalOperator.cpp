@@ -1,9 +1,9 @@
 #include "gathering/AnimalOperator.h"
 
-#include "platform/log/NumberText.h"
 #include "gathering/AnimalMove.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/log/Log.h"
+#include "platform/log/NumberText.h"
 #include "platform/scene/GameTime.h"
 
 namespace isles {

@@ -31,4 +31,6 @@ void Quality::operations(Operations& o) {
     o("SetQuality", [this](int level) { SetQuality(level); });
 }
 
+void Quality::describe(Fields& f) { f("qualityText", qualityText); }
+
 } // namespace isles

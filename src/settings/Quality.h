@@ -16,7 +16,7 @@ public:
 
     void onStart() override { rewrite(); }
     void operations(Operations& o) override;
-    void describe(Fields& f) override { f("qualityText", qualityText); }
+    void describe(Fields& f) override;
 
 private:
     void rewrite();

@@ -1,6 +1,7 @@
 #include "platform/sceneview/MeshRenderer.h"
 
 #include "platform/scene/Scene.h"
+#include "platform/sceneview/RenderMaterial.h"
 #include "platform/sceneview/SceneRenderer.h"
 
 namespace isles {

@@ -3,10 +3,10 @@
 // scene renderer draws it facing the camera at the object's place, sized by the object's scale.
 #include "platform/scene/Asset.h"
 #include "platform/scene/Component.h"
+#include "platform/sceneview/RenderMaterial.h"
 
 namespace isles {
 
-class RenderMaterial;
 class SceneRenderer;
 
 class SpriteRenderer : public Component {
