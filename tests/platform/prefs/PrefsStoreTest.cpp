@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
+#include <cstring>
 #include <cstdint>
 #include <limits>
 #include <vector>
@@ -53,7 +53,7 @@ protected:
 
 bool sameFloat(float a, float b) {
     if (std::isnan(a) && std::isnan(b)) return true;
-    return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b);
+    return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
 void write(PrefsStore& store, const std::string& key, const PrefsValue& value) {
