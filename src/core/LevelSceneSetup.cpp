@@ -5,6 +5,7 @@
 #include "economy/GathererFinishCheck.h"
 #include "economy/ResourceExchanger.h"
 #include "pickups/ResourcesPoolManager.h"
+#include "progression/OnboardingQuests.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Scene.h"
 
@@ -29,6 +30,7 @@ void LevelSceneSetup::SceneSetupSequence() {
     if (present(resourcesPoolManager, "resourcesPoolManager")) resourcesPoolManager->SetupResourcesPoolManager();
     UpdateResourceExchangers();
     if (present(objectsDynamicList, "objectsDynamicList")) objectsDynamicList->SetupObjectsDynamicLists();
+    if (onboardingQuests) onboardingQuests->SetupOnboardingQuest();
 }
 
 // Build sites, those on switched-off island sets included, get their saved-key identifier and
@@ -53,6 +55,7 @@ void LevelSceneSetup::describe(Fields& f) {
     f("resourceExchangers", resourceExchangers);
     f("objectsDynamicList", objectsDynamicList);
     f("resourcesPoolManager", resourcesPoolManager);
+    f("onboardingQuests", onboardingQuests);
 }
 
 } // namespace isles

@@ -7,6 +7,7 @@
 namespace isles {
 
 class ObjectsDynamicList;
+class OnboardingQuests;
 class ResourceExchanger;
 class ResourcesPoolManager;
 
@@ -18,6 +19,7 @@ public:
     std::vector<ResourceExchanger*> resourceExchangers;  // filled by the sequence
     ObjectsDynamicList* objectsDynamicList = nullptr;
     ResourcesPoolManager* resourcesPoolManager = nullptr;
+    OnboardingQuests* onboardingQuests = nullptr;  // a scene without the quest chain leaves it empty
 
     void SceneSetupSequence();
 

@@ -44,6 +44,16 @@ LoadResult loadSceneText(Scene& scene, AssetLibrary& assets, const std::string& 
     ObjectBuilder b(scene, assets, r.errors);
     for (const json& o : j["objects"]) b.build(o, nullptr, nullptr, source);
     b.resolve();
+    if (r.ok()) {
+        std::vector<DataProblem> problems;
+        for (Component* c : scene.allComponents()) {
+            problems.clear();
+            c->checkData(problems);
+            for (auto& p : problems)
+                r.errors.push_back(source + ": object " + c->gameObject().path() + ", component " + c->typeName() +
+                                   ", field " + p.field + ": " + p.message);
+        }
+    }
     // A scene with errors is not brought to life; the caller reports and exits.
     if (r.ok()) scene.endCreation();
     return r;
