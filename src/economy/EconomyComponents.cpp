@@ -16,7 +16,10 @@
 #include "economy/ResourcesConverter.h"
 #include "economy/ResourcesOperator.h"
 #include "economy/ResourcesPlayerPrefs.h"
+#include "economy/SellBar.h"
+#include "economy/Shop.h"
 #include "economy/ShowExchangerFeedbackNearPlayer.h"
+#include "economy/ShowUI.h"
 #include "platform/sceneview/SpriteRenderer.h"
 #include "economy/pulsingObject.h"
 #include "platform/data/ComponentRegistry.h"
@@ -42,6 +45,9 @@ void registerEconomyComponents(ComponentRegistry& r) {
     r.add<ResourceRegenerator>();
     r.add<ResourcesConverter>();
     r.add<PlayerLevel>();
+    r.add<ShowUI>();
+    r.add<SellBar>();
+    r.add<Shop>();
     r.addAsset<BackpackData>();
 }
 

@@ -2,6 +2,7 @@
 
 #include "hud/LanguageData.h"
 #include "platform/ui/RichTextLabel.h"
+#include "platform/scene/DataCheck.h"
 
 namespace isles {
 
@@ -22,8 +23,8 @@ void SetupLanguage::describe(Fields& f) {
     f("_SELL_ALL", _SELL_ALL);
 }
 
-void SetupLanguage::checkData(std::vector<DataProblem>& problems) const {
-    if (!language_ENG) problems.push_back({"language_ENG", "must be set to the English language data"});
+void SetupLanguage::checkData(DataCheck& check) {
+    if (!language_ENG) check.error("language_ENG", "must be set to the English language data");
 }
 
 } // namespace isles

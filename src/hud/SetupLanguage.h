@@ -21,7 +21,7 @@ public:
 
     void onStart() override;
     void describe(Fields& f) override;
-    void checkData(std::vector<DataProblem>& problems) const override;
+    void checkData(DataCheck& check) override;
 };
 
 } // namespace isles

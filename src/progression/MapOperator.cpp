@@ -5,6 +5,7 @@
 #include "economy/GathererFinishCheck.h"
 #include "platform/data/Prefab.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/DataCheck.h"
 #include "platform/ui/RichTextLabel.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIRect.h"
@@ -111,10 +112,10 @@ void MapOperator::describe(Fields& f) {
     f("MapProgressionProgressbar", MapProgressionProgressbar);
 }
 
-void MapOperator::checkData(std::vector<DataProblem>& problems) const {
-    if (!MapElements) problems.push_back({"MapElements", "must be set"});
+void MapOperator::checkData(DataCheck& check) {
+    if (!MapElements) check.error("MapElements", "must be set");
     if (!MapElementPrefab) {
-        problems.push_back({"MapElementPrefab", "must be set"});
+        check.error("MapElementPrefab", "must be set");
     } else {
         // The template must carry a MapElement with every picture wired.
         const nlohmann::json& root = MapElementPrefab->root();
@@ -124,25 +125,25 @@ void MapOperator::checkData(std::vector<DataProblem>& problems) const {
                 if (comp.is_object() && comp.value("type", "") == MapElement::kTypeName) element = &comp;
         const std::string where = "the template " + MapElementPrefab->path();
         if (!element) {
-            problems.push_back({"MapElementPrefab", where + " has no MapElement on its root"});
+            check.error("MapElementPrefab", where + " has no MapElement on its root");
         } else {
             for (const char* picture : MapElement::kPictureFields)
                 if (!element->contains(picture))
-                    problems.push_back({"MapElementPrefab", where + ": its MapElement has no " + picture});
+                    check.error("MapElementPrefab", where + ": its MapElement has no " + picture);
         }
     }
     if (unlockedFromStart.empty() && gathererFinishChecks.empty())
-        problems.push_back({"unlockedFromStart", "no place is listed here nor in gathererFinishChecks"});
+        check.error("unlockedFromStart", "no place is listed here nor in gathererFinishChecks");
     for (std::size_t i = 0; i < unlockedFromStart.size(); ++i)
-        if (!unlockedFromStart[i]) problems.push_back({"unlockedFromStart[" + std::to_string(i) + "]", "must be set"});
+        if (!unlockedFromStart[i]) check.error("unlockedFromStart[" + std::to_string(i) + "]", "must be set");
     for (std::size_t i = 0; i < gathererFinishChecks.size(); ++i) {
         const GathererFinishCheck* site = gathererFinishChecks[i];
         const std::string field = "gathererFinishChecks[" + std::to_string(i) + "]";
-        if (!site) problems.push_back({field, "must be set"});
+        if (!site) check.error(field, "must be set");
         else if (!placeOf(*site))
-            problems.push_back({field, "the build site " + site->gameObject().path() + " opens " +
+            check.error(field, "the build site " + site->gameObject().path() + " opens " +
                                            (site->GameObjectToActivate ? site->GameObjectToActivate->path() : "nothing") +
-                                           ", which has no ShowOnMap"});
+                                           ", which has no ShowOnMap");
     }
 }
 

@@ -44,7 +44,7 @@ public:
     float share() const { return share_; }
 
     void describe(Fields& f) override;
-    void checkData(std::vector<DataProblem>& problems) const override;
+    void checkData(DataCheck& check) override;
 
 private:
     float share_ = 0;

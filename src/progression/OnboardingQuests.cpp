@@ -15,6 +15,7 @@
 #include "platform/log/Log.h"
 #include "platform/prefs/PrefsStore.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/DataCheck.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/RichTextLabel.h"
 #include "platform/ui/UIImage.h"
@@ -200,9 +201,9 @@ void OnboardingQuests::describe(Fields& f) {
     f("quests", quests);
 }
 
-void OnboardingQuests::checkData(std::vector<DataProblem>& problems) const {
+void OnboardingQuests::checkData(DataCheck& check) {
     auto need = [&](const void* ref, const char* field) {
-        if (!ref) problems.push_back({field, "must be set"});
+        if (!ref) check.error(field, "must be set");
     };
     need(QuestInfoUI, "QuestInfoUI");
     need(QuestIcon, "QuestIcon");
@@ -219,12 +220,12 @@ void OnboardingQuests::checkData(std::vector<DataProblem>& problems) const {
         const std::string field = "quests[" + std::to_string(i) + "].requiredResources";
         const auto* exchanger = site->gameObject().getComponent<ResourceExchanger>();
         if (!exchanger || !exchanger->isGatherer || !exchanger->gathererFinishCheck)
-            problems.push_back({field, site->gameObject().path() + " is not a build site (a gathering exchanger with "
-                                       "its completion check)"});
+            check.error(field, site->gameObject().path() + " is not a build site (a gathering exchanger with "
+                                       "its completion check)");
         else if (site->resources.empty())
-            problems.push_back({field, "the build site " + site->gameObject().path() + " lists no resource"});
+            check.error(field, "the build site " + site->gameObject().path() + " lists no resource");
         else if (site->resources.front().Type == kCurrency && !ConverterSet)
-            problems.push_back({"ConverterSet", "must be set: quest " + std::to_string(i) + " asks for coins"});
+            check.error("ConverterSet", "must be set: quest " + std::to_string(i) + " asks for coins");
     }
 }
 

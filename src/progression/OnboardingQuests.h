@@ -68,7 +68,7 @@ public:
 
     void onFrame() override;
     void describe(Fields& f) override;
-    void checkData(std::vector<DataProblem>& problems) const override;
+    void checkData(DataCheck& check) override;
 
 private:
     // What the panel shows, so that texts are written only when it changes.

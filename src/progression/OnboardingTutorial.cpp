@@ -8,6 +8,7 @@
 #include "economy/ResourceExchanger.h"
 #include "gathering/DepositOperator.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/DataCheck.h"
 #include "platform/ui/RichTextLabel.h"
 #include "player/TouchInput.h"
 #include "progression/PlayerDestinationPointer.h"
@@ -175,16 +176,16 @@ void OnboardingTutorial::describe(Fields& f) {
     f("notEnoughResourcesColorHash", notEnoughResourcesColorHash);
 }
 
-void OnboardingTutorial::checkData(std::vector<DataProblem>& problems) const {
+void OnboardingTutorial::checkData(DataCheck& check) {
     auto need = [&](const void* ref, const char* field) {
-        if (!ref) problems.push_back({field, "must be set"});
+        if (!ref) check.error(field, "must be set");
     };
     need(playerDestinationPointer, "playerDestinationPointer");
     need(Player, "Player");
     need(playerHeldResources, "playerHeldResources");
     need(QuestInfoText, "QuestInfoText");
     if (QuestInfoText && !QuestInfoText->gameObject().parent())
-        problems.push_back({"QuestInfoText", "the label must sit in its panel (it has no parent)"});
+        check.error("QuestInfoText", "the label must sit in its panel (it has no parent)");
     const RequiredResources* sites[] = {IslandSet1RequiredResources, IslandSet2RequiredResources,
                                         IslandSet3RequiredResources, IslandSet4RequiredResources,
                                         IslandSet5RequiredResources, IslandSet6RequiredResources,
@@ -195,9 +196,9 @@ void OnboardingTutorial::checkData(std::vector<DataProblem>& problems) const {
         const std::string field = "IslandSet" + std::to_string(n) + "RequiredResources";
         const auto* exchanger = site->gameObject().getComponent<ResourceExchanger>();
         if (!exchanger || !exchanger->isGatherer || !exchanger->gathererFinishCheck)
-            problems.push_back({field, site->gameObject().path() + " is not a build site"});
+            check.error(field, site->gameObject().path() + " is not a build site");
         else if (site->resources.empty())
-            problems.push_back({field, "the build site " + site->gameObject().path() + " lists no resource"});
+            check.error(field, "the build site " + site->gameObject().path() + " lists no resource");
     }
 }
 

@@ -6,6 +6,7 @@
 #include "platform/input/Input.h"
 #include "platform/scene/GameTime.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/DataCheck.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIRect.h"
@@ -132,9 +133,9 @@ void UIjoystickTutorial::describe(Fields& f) {
     f("indicatorDirection", indicatorDirection);
 }
 
-void UIjoystickTutorial::checkData(std::vector<DataProblem>& problems) const {
-    if (!Player) problems.push_back({"Player", "the player must be set"});
-    if (!TutorialHand) problems.push_back({"TutorialHand", "the hand picture must be set"});
+void UIjoystickTutorial::checkData(DataCheck& check) {
+    if (!Player) check.error("Player", "the player must be set");
+    if (!TutorialHand) check.error("TutorialHand", "the hand picture must be set");
 }
 
 } // namespace isles

@@ -38,7 +38,7 @@ public:
 
     void onFrame() override;
     void describe(Fields& f) override;
-    void checkData(std::vector<DataProblem>& problems) const override;
+    void checkData(DataCheck& check) override;
 
 private:
     bool removed_ = false;

@@ -7,11 +7,34 @@
 
 #include "platform/data/AssetLibrary.h"
 #include "platform/data/ObjectBuilder.h"
+#include "platform/scene/DataCheck.h"
 #include "platform/scene/Scene.h"
 
 namespace isles {
 
 using nlohmann::json;
+
+namespace {
+
+// Collects what the components' own checks report, in the loader's message form.
+struct ComponentDataCheck : DataCheck {
+    std::vector<std::string>& errors;
+    std::string context;
+    explicit ComponentDataCheck(std::vector<std::string>& e) : errors(e) {}
+    void error(std::string_view field, std::string_view problem) override {
+        errors.push_back(context + std::string(field) + ": " + std::string(problem));
+    }
+};
+
+void checkComponents(Scene& scene, const std::string& source, std::vector<std::string>& errors) {
+    ComponentDataCheck check(errors);
+    for (Component* c : scene.allComponents()) {
+        check.context = source + ": object " + c->gameObject().path() + ", component " + c->typeName() + ", field ";
+        c->checkData(check);
+    }
+}
+
+} // namespace
 
 std::string LoadResult::message() const {
     std::string m;
@@ -44,16 +67,7 @@ LoadResult loadSceneText(Scene& scene, AssetLibrary& assets, const std::string& 
     ObjectBuilder b(scene, assets, r.errors);
     for (const json& o : j["objects"]) b.build(o, nullptr, nullptr, source);
     b.resolve();
-    if (r.ok()) {
-        std::vector<DataProblem> problems;
-        for (Component* c : scene.allComponents()) {
-            problems.clear();
-            c->checkData(problems);
-            for (auto& p : problems)
-                r.errors.push_back(source + ": object " + c->gameObject().path() + ", component " + c->typeName() +
-                                   ", field " + p.field + ": " + p.message);
-        }
-    }
+    if (r.ok()) checkComponents(scene, source, r.errors);
     // A scene with errors is not brought to life; the caller reports and exits.
     if (r.ok()) scene.endCreation();
     return r;

@@ -17,14 +17,7 @@
 // - onTriggerEnter(Collider&) / onTriggerExit(Collider&): from the physics world, after its step.
 // - onDestroy(): when the object is removed at the end of the frame, after onDisable.
 // Delayed sequences hosted by a component end when its object is switched off or removed.
-//
-// checkData() runs once per scene load, after every reference is resolved and before anything comes
-// alive: a component that needs more of its scene data than the field types say (a reference to a
-// build site rather than to any exchange point) lists what is wrong, and the load fails naming
-// the file, the object, the component and the field.
-#include <string>
 #include <type_traits>
-#include <vector>
 
 #include "platform/scene/Fields.h"
 #include "platform/scene/Sequence.h"
@@ -35,15 +28,10 @@ class GameObject;
 class Transform;
 class Scene;
 class Collider;
+class DataCheck;
 class Operations;
 struct GameTime;
 struct Services;
-
-// One thing scene data got wrong: the field ("quests[2].requiredResources") and what is wrong.
-struct DataProblem {
-    std::string field;
-    std::string message;
-};
 
 namespace Hook {
 enum : unsigned { Frame = 1u << 0, LateFrame = 1u << 1, PhysicsStep = 1u << 2 };
@@ -56,8 +44,8 @@ public:
     virtual void describe(Fields&) {}
     // Lists the public operations scene data may bind by name (see Operations.h).
     virtual void operations(Operations&) {}
-    // Lists what scene data got wrong beyond the field types (see above).
-    virtual void checkData(std::vector<DataProblem>&) const {}
+    // Reports scene-data problems the field types cannot express (see DataCheck.h).
+    virtual void checkData(DataCheck&) {}
 
     GameObject& gameObject() const { return *owner_; }
     Transform& transform() const;
