@@ -4,6 +4,7 @@
 #include "economy/ExchangerPlayerPrefs.h"
 #include "economy/GathererFinishCheck.h"
 #include "economy/ResourceExchanger.h"
+#include "economy/UpgradesManager.h"
 #include "pickups/ResourcesPoolManager.h"
 #include "progression/OnboardingQuests.h"
 #include "platform/log/Log.h"
@@ -29,6 +30,7 @@ void LevelSceneSetup::onStart() { SceneSetupSequence(); }
 void LevelSceneSetup::SceneSetupSequence() {
     if (present(resourcesPoolManager, "resourcesPoolManager")) resourcesPoolManager->SetupResourcesPoolManager();
     UpdateResourceExchangers();
+    if (present(upgradesManager, "upgradesManager")) upgradesManager->UpgradePass();
     if (present(objectsDynamicList, "objectsDynamicList")) objectsDynamicList->SetupObjectsDynamicLists();
     if (onboardingQuests) onboardingQuests->SetupOnboardingQuest();
 }
@@ -53,6 +55,7 @@ void LevelSceneSetup::UpdateResourceExchangers() {
 
 void LevelSceneSetup::describe(Fields& f) {
     f("resourceExchangers", resourceExchangers);
+    f("upgradesManager", upgradesManager);
     f("objectsDynamicList", objectsDynamicList);
     f("resourcesPoolManager", resourcesPoolManager);
     f("onboardingQuests", onboardingQuests);
