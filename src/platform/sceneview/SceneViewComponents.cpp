@@ -5,6 +5,7 @@
 #include "platform/sceneview/ParticleEmitter.h"
 #include "platform/sceneview/SceneCamera.h"
 #include "platform/sceneview/SceneLight.h"
+#include "platform/sceneview/SceneLook.h"
 
 namespace isles {
 
@@ -13,6 +14,7 @@ void registerSceneViewComponents(ComponentRegistry& r) {
     r.add<ParticleEmitter>();
     r.add<MeshRenderer>();
     r.add<SceneLight>();
+    r.add<SceneLook>();
 }
 
 } // namespace isles
