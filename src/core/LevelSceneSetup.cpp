@@ -4,6 +4,7 @@
 #include "economy/ExchangerPlayerPrefs.h"
 #include "economy/GathererFinishCheck.h"
 #include "economy/ResourceExchanger.h"
+#include "economy/UpgradesManager.h"
 #include "pickups/ResourcesPoolManager.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Scene.h"
@@ -28,6 +29,7 @@ void LevelSceneSetup::onStart() { SceneSetupSequence(); }
 void LevelSceneSetup::SceneSetupSequence() {
     if (present(resourcesPoolManager, "resourcesPoolManager")) resourcesPoolManager->SetupResourcesPoolManager();
     UpdateResourceExchangers();
+    if (present(upgradesManager, "upgradesManager")) upgradesManager->UpgradePass();
     if (present(objectsDynamicList, "objectsDynamicList")) objectsDynamicList->SetupObjectsDynamicLists();
 }
 
@@ -51,6 +53,7 @@ void LevelSceneSetup::UpdateResourceExchangers() {
 
 void LevelSceneSetup::describe(Fields& f) {
     f("resourceExchangers", resourceExchangers);
+    f("upgradesManager", upgradesManager);
     f("objectsDynamicList", objectsDynamicList);
     f("resourcesPoolManager", resourcesPoolManager);
 }

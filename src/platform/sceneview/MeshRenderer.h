@@ -1,7 +1,8 @@
 #pragma once
 // Draws a model of the catalog (see ModelCatalog.h) at its object's transform, tinted by color.
 // Switching the component off hides the model; a new model name takes effect at the next frame
-// drawn.
+// drawn. With a material (a "Material" data asset) the model is drawn with that instead of its own
+// colours.
 //
 // attachTo "RightHand" puts the model in the right hand of the posed figure of the nearest Animator
 // above it (a tool the character holds; the one switched on shows), instead of at its own place;
@@ -17,6 +18,7 @@
 
 namespace isles {
 
+class RenderMaterial;
 class SceneRenderer;
 
 enum class MeshAttachment { None, RightHand };
@@ -30,6 +32,7 @@ class MeshRenderer : public Component {
 public:
     std::string model;
     glm::vec4 color{1, 1, 1, 1};
+    RenderMaterial* material = nullptr;
     MeshAttachment attachTo = MeshAttachment::None;
 
     ~MeshRenderer() override;
@@ -45,6 +48,7 @@ private:
     InstanceId instance_;
     std::string builtModel_; // the name instance_ was made for
     MeshAttachment builtAttach_ = MeshAttachment::None;
+    const RenderMaterial* builtMaterial_ = nullptr; // the material asset instance_ was made with
     MaterialId material_;
     glm::vec4 materialColor_{-1.0f};
 };

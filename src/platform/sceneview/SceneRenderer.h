@@ -16,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -33,6 +34,7 @@ class Animator;
 class MeshRenderer;
 class ModelCatalog;
 class ParticleEmitter;
+class RenderMaterial;
 class Renderer;
 class Scene;
 class SceneLight;
@@ -98,6 +100,9 @@ private:
     };
 
     MeshId meshFor(const std::string& model);
+    // The render-world material a renderer draws with: its own, or the one shared by its asset.
+    MaterialId materialOf(MeshRenderer& renderer);
+    void syncSharedMaterials();
     void rebuild(MeshRenderer& renderer);
     void release(MeshRenderer& renderer);
     void pose(MeshRenderer& body, const Animator& animator, BuiltRig& rig);
@@ -127,6 +132,7 @@ private:
     CharacterRig::Frames frames_; // scratch for one figure's pose
     TextureId dotTexture_;
     std::map<std::string, MeshId, std::less<>> meshes_;
+    std::unordered_map<const RenderMaterial*, MaterialId> sharedMaterials_;
     PictureCache pictures_;
     UiPass ui_;
     InstanceId sky_;

@@ -4,6 +4,7 @@
 #include "platform/sceneview/MeshRenderer.h"
 #include "platform/sceneview/ParticleEmitter.h"
 #include "platform/sceneview/SceneCamera.h"
+#include "platform/sceneview/RenderMaterial.h"
 #include "platform/sceneview/SceneLight.h"
 #include "platform/sceneview/SceneLook.h"
 
@@ -15,6 +16,7 @@ void registerSceneViewComponents(ComponentRegistry& r) {
     r.add<MeshRenderer>();
     r.add<SceneLight>();
     r.add<SceneLook>();
+    r.addAsset<RenderMaterial>();
 }
 
 } // namespace isles

@@ -189,6 +189,25 @@ TEST_P(PrefsStoreTest, ForEachVisitsKeysInOrder) {
     });
 }
 
+// Reads see every write at once; commit() and save() end the batch, and the store goes on taking
+// writes after either.
+TEST_P(PrefsStoreTest, CommitAndSaveEndTheBatchAndWritesGoOn) {
+    store_->setInt("Resource_Wood", 1);
+    EXPECT_EQ(store_->getInt("Resource_Wood", 0), 1);
+    store_->commit();
+    store_->commit();  // nothing written: nothing to do
+    store_->setInt("Resource_Wood", 2);
+    store_->setString("AudioSettings", "NO");
+    store_->save();
+    store_->setFloat("playerXP", 3.5f);
+    store_->commit();
+    checkAndAfterReopen([](const PrefsStore& store) {
+        EXPECT_EQ(store.getInt("Resource_Wood", 0), 2);
+        EXPECT_EQ(store.getString("AudioSettings", "YES"), "NO");
+        EXPECT_EQ(store.getFloat("playerXP", 0.f), 3.5f);
+    });
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, PrefsStoreTest,
                          ::testing::Values(Backend{"Memory", false}, Backend{"Sqlite", true}),
                          [](const auto& info) { return std::string(info.param.name); });
