@@ -3,6 +3,7 @@
 #include "core/CoreComponents.h"
 #include "economy/EconomyComponents.h"
 #include "analytics/AnalyticsComponents.h"
+#include "debug/DebugComponents.h"
 #include "gathering/GatheringComponents.h"
 #include "hud/HudComponents.h"
 #include "pickups/PickupsComponents.h"
@@ -43,6 +44,7 @@ void registerGameComponents(ComponentRegistry& r) {
     registerProgressionComponents(r);
     registerGatheringComponents(r);
     registerPickupsComponents(r);
+    registerDebugComponents(r);
 }
 
 } // namespace isles

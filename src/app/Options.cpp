@@ -49,6 +49,8 @@ Options:
   --size WxH             window size in pixels (default 540x1170)
   --screenshot PATH      save the last rendered frame as PNG (with --frames)
   --timeline PATH        write a sample of the run every 5 game seconds there, one JSON line each
+  --verbose              print information lines on the terminal too (they always go to
+                         isles.log beside the save; errors are always printed)
   --help                 show this text
 )";
 }
@@ -74,6 +76,8 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
             o.help = true;
         } else if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--verbose") {
+            o.verbose = true;
         } else if (a == "--autoplay") {
             o.autoplay = true;
         } else if (a == "--frames") {

@@ -23,6 +23,7 @@ struct Options {
     bool autoplay = false;
     bool analytics = true;
     float frameTime = 1.0f / 60.0f;
+    bool verbose = false;  // information lines on the terminal too, not only in the log file
     bool help = false;
 };
 

@@ -1,5 +1,6 @@
 // isles: the game. Windowed by default; --headless runs a fixed number of frames without a window.
 #include <chrono>
+#include <filesystem>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -10,6 +11,7 @@
 #include "app/Report.h"
 #include "app/Window.h"
 #include "platform/log/Log.h"
+#include "platform/prefs/OpenPrefsStore.h"
 
 using namespace isles;
 
@@ -19,6 +21,20 @@ bool haveDisplay() {
     const char* d = std::getenv("DISPLAY");
     const char* w = std::getenv("WAYLAND_DISPLAY");
     return (d && *d) || (w && *w);
+}
+
+// Information lines go to isles.log beside the save and errors to the terminal too; --verbose prints
+// everything. A save that is not kept has no folder, so its information lines are only printed
+// with --verbose.
+void routeLog(const Options& o) {
+    if (o.verbose) return;
+    Log::get().setEchoErrorsOnly(true);
+    const std::string save = o.save.empty() ? defaultSavePath() : o.save;
+    if (save == ":memory:") return;
+    const std::filesystem::path dir = std::filesystem::path(save).parent_path();
+    std::error_code ec;
+    if (!dir.empty()) std::filesystem::create_directories(dir, ec);
+    Log::get().addFileSink((dir / "isles.log").string());
 }
 
 bool done(const Options& o, const Game& g, const Scene& s) {
@@ -69,11 +85,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr,
                      "isles: no display found (DISPLAY and WAYLAND_DISPLAY are unset), so there is no window to open.\n"
                      "Run the game without a window instead, for example:\n"
-                     "  isles --headless --frames 600 --report /tmp/report.json\n"
-                     "  isles --headless --autoplay --game-seconds 900\n"
-                     "or start it under a virtual display: xvfb-run -a isles --frames 60 --screenshot shot.png\n");
+                     "  ./play --headless --frames 600 --report /tmp/report.json\n"
+                     "  ./play --headless --autoplay --game-seconds 900\n"
+                     "or start it under a virtual display: xvfb-run -a ./play --frames 60 --screenshot shot.png\n");
         return 1;
     }
+    routeLog(o);
     Game game(o);
     if (o.headless) {
         if (const int rc = game.start(); rc != 0) return rc;

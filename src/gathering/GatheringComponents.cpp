@@ -1,5 +1,8 @@
 #include "gathering/GatheringComponents.h"
 
+#include "gathering/AnimalMove.h"
+#include "gathering/AnimalOperator.h"
+#include "gathering/AnimalResourceSpawner.h"
 #include "gathering/CurrentTools.h"
 #include "gathering/DepositFeedback.h"
 #include "gathering/DepositOperator.h"
@@ -7,7 +10,9 @@
 #include "gathering/DepositRegenerationProgression.h"
 #include "gathering/ImmediateDepositReductor.h"
 #include "gathering/ObjectsToInteractDetector.h"
+#include "gathering/ResourceGrower.h"
 #include "gathering/ShowTool.h"
+#include "gathering/SingleWheatOperator.h"
 #include "gathering/SuperCuttingToolSet.h"
 #include "gathering/ToolData.h"
 #include "platform/data/ComponentRegistry.h"
@@ -24,6 +29,11 @@ void registerGatheringComponents(ComponentRegistry& r) {
     r.add<ShowTool>();
     r.add<ImmediateDepositReductor>();
     r.add<SuperCuttingToolSet>();
+    r.add<AnimalMove>();
+    r.add<AnimalOperator>();
+    r.add<AnimalResourceSpawner>();
+    r.add<ResourceGrower>();
+    r.add<SingleWheatOperator>();
     r.addAsset<ToolData>();
 }
 

@@ -18,7 +18,9 @@ void ManyResourcesCaption::AddAmountToManyResourcesCaption(int addedAmount, cons
 void ManyResourcesCaption::onFrame() {
     if (amount < 1 || !(time().time > TimeToSpawn)) return;
     // With every pooled caption busy the sum stays pending until one is free.
-    if (!captionsSpawner->SpawnCustomCaption("+" + std::to_string(amount), spawnPosition,
+    std::string text = std::to_string(amount);
+    text.insert(text.begin(), '+');
+    if (!captionsSpawner->SpawnCustomCaption(text, spawnPosition,
                                              resourcesHolder->GetResourceIcon(resourceType), 1))
         return;
     if (soundManager) soundManager->PlaySound("bump");

@@ -5,6 +5,13 @@
 #include "view/CameraPivot.h"
 #include "view/ChangeCameraAngle.h"
 #include "view/SwitchToTPPcam.h"
+#include "view/HideObjectsFarFromPlayer.h"
+#include "view/HideThisIfIsFarFromPlayer.h"
+#include "view/IsItSeenByCamera.h"
+#include "view/ObjectRotate.h"
+#include "view/WaterPlaneOperator.h"
+#include "view/rotatePlatform.h"
+#include "view/skyController.h"
 
 namespace isles {
 
@@ -13,6 +20,13 @@ void registerViewComponents(ComponentRegistry& r) {
     r.add<CameraPivot>();
     r.add<ChangeCameraAngle>();
     r.add<SwitchToTPPcam>();
+    r.add<HideThisIfIsFarFromPlayer>();
+    r.add<HideObjectsFarFromPlayer>();
+    r.add<IsItSeenByCamera>();
+    r.add<skyController>();
+    r.add<WaterPlaneOperator>();
+    r.add<rotatePlatform>();
+    r.add<ObjectRotate>();
 }
 
 } // namespace isles

@@ -23,8 +23,9 @@ TEST(Game, ReloadByNameBuildsAFreshSceneAndStaticsFollowIt) {
     ASSERT_EQ(game.start(), 0);
     game.frame(1 / 60.0f);
     Scene* first = &game.scene();
-    ObjectsManager* firstRegistry = ObjectsManager::instance;
-    ASSERT_NE(firstRegistry, nullptr);
+    const unsigned long firstSerial = first->serial();
+    ASSERT_NE(ObjectsManager::instance, nullptr);
+    ASSERT_EQ(ObjectsManager::instance->scene().serial(), firstSerial);
 
     HeldResources* player = first->findFirst<HeldResources>();
     ASSERT_NE(player, nullptr);
@@ -32,8 +33,9 @@ TEST(Game, ReloadByNameBuildsAFreshSceneAndStaticsFollowIt) {
 
     first->requestLoad("Main");
     ASSERT_TRUE(game.frame(1 / 60.0f));
-    EXPECT_NE(&game.scene(), first);
-    EXPECT_NE(ObjectsManager::instance, firstRegistry);
+    // Told apart by serial number: the new scene may well live where the old one did.
+    EXPECT_NE(game.scene().serial(), firstSerial);
+    EXPECT_EQ(ObjectsManager::instance->scene().serial(), game.scene().serial());
     EXPECT_EQ(ObjectsManager::instance, game.scene().findFirst<ObjectsManager>());
     game.frame(1 / 60.0f);
     EXPECT_EQ(game.scene().findFirst<HeldResources>()->GetResourceAmount("Wood"), 4);  // loaded again from the store

@@ -43,7 +43,7 @@ TEST(ExchangerContract, ClassesAreRegisteredUnderTheirNamesWithTheirFields) {
         {"ShowExchangerFeedbackNearPlayer",
          {"exchangerFeedbacks", "showTime", "showEase", "hideTime", "hideEase", "resourceExchangerDetector",
           "objectsDynamicListProximityCheck", "detectionRadius", "feedbacksShown"}},
-        {"SpriteRenderer", {"sprite"}},
+        {"SpriteRenderer", {"sprite", "material"}},
         {"ResourceRegenerator",
          {"Type", "resourceRegenerationTime", "requiredResources", "exchangerPlayerPrefs", "resourceExchanger",
           "exchangerResourceFeedback", "lastRegenTime"}},

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <charconv>
 #include <cmath>
 #include <set>
 #include <string>
 
 #include "PlayerWorld.h"
 #include "platform/log/Log.h"
+#include "platform/log/NumberText.h"
 #include "player/InvisibleWall.h"
 #include "player/MoveBlocker.h"
 
@@ -185,9 +185,7 @@ TEST_F(InvisibleWallTest, AWallGoesOneSecondInWhenGroundLiesUnderBothCheckPoints
         ASSERT_LT(checkedAt, 2.0f);
     }
     EXPECT_GE(checkedAt, 1.0f);
-    char number[32];
-    const auto r = std::to_chars(number, number + sizeof number, checkedAt);
-    EXPECT_TRUE(log.contains("InvisibleWallCheck()" + std::string(number, r.ptr)));
+    EXPECT_TRUE(log.contains("InvisibleWallCheck()" + floatText(checkedAt)));
     EXPECT_EQ(log.count(LogLevel::Info), 3);  // one line per shown wall
 
     late->setActive(true);  // checks one second after it is first shown

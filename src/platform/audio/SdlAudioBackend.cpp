@@ -2,7 +2,11 @@
 
 #include <SDL.h>
 
+#include <cstdio>
 #include <string>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "platform/log/Log.h"
 
@@ -28,11 +32,43 @@ private:
     std::uint32_t device_;
 };
 
-SdlAudioBackend::SdlAudioBackend() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::get().info(std::string("audio: no sound device (") + SDL_GetError() + "), playing silently");
-        return;
+namespace {
+
+// The sound libraries under SDL print their own diagnostics to stderr when a machine has no sound
+// device; SDL_GetError() tells the same in one line, which goes to the log. So stderr is quiet while
+// the device is looked for.
+class QuietStderr {
+public:
+    QuietStderr() {
+        std::fflush(stderr);
+        saved_ = dup(2);
+        const int null = open("/dev/null", O_WRONLY);
+        if (saved_ >= 0 && null >= 0) dup2(null, 2);
+        if (null >= 0) close(null);
     }
+    ~QuietStderr() {
+        if (saved_ < 0) return;
+        std::fflush(stderr);
+        dup2(saved_, 2);
+        close(saved_);
+    }
+    QuietStderr(const QuietStderr&) = delete;
+    QuietStderr& operator=(const QuietStderr&) = delete;
+
+private:
+    int saved_ = -1;
+};
+
+} // namespace
+
+SdlAudioBackend::SdlAudioBackend() {
+    const std::string problem = open();
+    if (!problem.empty()) Log::get().info("audio: " + problem + ", playing silently");
+}
+
+std::string SdlAudioBackend::open() {
+    QuietStderr quiet;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return std::string("no sound device (") + SDL_GetError() + ")";
     subsystem_ = true;
     SDL_AudioSpec want{};
     want.freq = AudioClip::kSampleRate;
@@ -45,12 +81,13 @@ SdlAudioBackend::SdlAudioBackend() {
     // No allowed changes: SDL converts to whatever the hardware wants.
     device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
     if (device_ == 0) {
-        Log::get().info(std::string("audio: cannot open the sound device (") + SDL_GetError() + "), playing silently");
+        std::string problem = std::string("cannot open the sound device (") + SDL_GetError() + ")";
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         subsystem_ = false;
-        return;
+        return problem;
     }
     SDL_PauseAudioDevice(device_, 0);
+    return {};
 }
 
 SdlAudioBackend::~SdlAudioBackend() {

@@ -5,6 +5,7 @@
 // When the device cannot be opened the backend writes one info line and stays silent: plays
 // start nothing and return 0.
 #include <cstdint>
+#include <string>
 
 #include "platform/audio/AudioBackend.h"
 #include "platform/audio/Mixer.h"
@@ -36,6 +37,8 @@ protected:
 private:
     class Lock;
     static void callback(void* self, std::uint8_t* stream, int bytes);
+    // Opens the device; the problem in words when there is none (empty when it opened).
+    std::string open();
 
     Mixer mixer_;
     std::uint32_t device_ = 0;

@@ -1,8 +1,8 @@
 #include "platform/input/InputScript.h"
 
 #include <cctype>
-#include <charconv>
-#include <cmath>
+
+#include "platform/log/NumberText.h"
 
 namespace isles {
 
@@ -21,9 +21,7 @@ std::vector<std::string_view> splitFields(std::string_view line) {
 }
 
 bool parseNumber(std::string_view field, float& value) {
-    const char* end = field.data() + field.size();
-    auto [ptr, ec] = std::from_chars(field.data(), end, value);
-    return ec == std::errc() && ptr == end && std::isfinite(value);
+    return parseFloat(field, value);
 }
 
 std::string lowerCase(std::string_view s) {
@@ -32,18 +30,12 @@ std::string lowerCase(std::string_view s) {
     return r;
 }
 
-std::string formatTime(float t) {
-    char buf[32];
-    auto [ptr, ec] = std::to_chars(buf, buf + sizeof buf, t);
-    return ec == std::errc() ? std::string(buf, ptr) : std::string("?");
-}
-
 // Reads one non-blank line into `event`; returns the reason it is malformed, or an empty string.
 std::string parseLine(const std::vector<std::string_view>& f, float previousTime, TimedInputEvent& event) {
     if (!parseNumber(f[0], event.time)) return "time '" + std::string(f[0]) + "' is not a number";
     if (event.time < 0.0f) return "time " + std::string(f[0]) + " is negative";
     if (event.time < previousTime)
-        return "time " + std::string(f[0]) + " is earlier than the line before (" + formatTime(previousTime) + ")";
+        return "time " + std::string(f[0]) + " is earlier than the line before (" + floatText(previousTime) + ")";
     if (f.size() < 2) return "missing verb after the time (expected down, move, up or key)";
 
     const std::string_view verb = f[1];

@@ -15,10 +15,21 @@ void Log::error(std::string_view text) { write(LogLevel::Error, text); }
 
 void Log::write(LogLevel level, std::string_view text) {
     LogLine line{level, std::string(text)};
-    if (echo_) {
+    if (echo_ && (level == LogLevel::Error || !echoErrorsOnly_)) {
         std::fprintf(stderr, "%s%.*s\n", level == LogLevel::Error ? "error: " : "", int(text.size()), text.data());
     }
     for (auto& e : sinks_) e.sink(line);
+}
+
+bool Log::addFileSink(const std::string& path) {
+    std::FILE* f = std::fopen(path.c_str(), "a");
+    if (!f) return false;
+    // The file lives as long as the process: the log is process-wide.
+    addSink([f](const LogLine& l) {
+        std::fprintf(f, "%s%s\n", l.level == LogLevel::Error ? "error: " : "", l.text.c_str());
+        std::fflush(f);
+    });
+    return true;
 }
 
 int Log::addSink(Sink sink) {

@@ -31,6 +31,11 @@ public:
     // Drops the stderr printer (tests and quiet headless runs) or brings it back.
     void setEcho(bool echo) { echo_ = echo; }
     bool echo() const { return echo_; }
+    // With errors only, information lines are not printed (they still reach every sink).
+    void setEchoErrorsOnly(bool errorsOnly) { echoErrorsOnly_ = errorsOnly; }
+    // Appends every line to the file at `path` (created when missing) from now on; false when it
+    // cannot be opened. The file is flushed after every line, so a killed process keeps what it wrote.
+    bool addFileSink(const std::string& path);
 
 private:
     struct Entry {
@@ -40,6 +45,7 @@ private:
     std::vector<Entry> sinks_;
     int nextId_ = 1;
     bool echo_ = true;
+    bool echoErrorsOnly_ = false;
 };
 
 // Records every line written while it lives; by default it also silences the stderr echo.

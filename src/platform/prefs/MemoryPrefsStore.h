@@ -17,6 +17,7 @@ public:
     void setString(std::string_view key, std::string_view value) override { put(key, std::string(value)); }
 
     void deleteAll() override { values_.clear(); }
+    void commit() override {}
     void save() override {}
 
     void forEach(const std::function<void(const std::string& key, const PrefsValue&)>& visit) const override;

@@ -5,7 +5,9 @@
 #include <sqlite3.h>
 
 #include <bit>
+#include <csignal>
 #include <cstdint>
+#include <cstdlib>
 #include <set>
 
 namespace isles {
@@ -56,6 +58,7 @@ SqlitePrefsStore::OpenOutcome SqlitePrefsStore::open(const std::string& path) {
     OpenOutcome outcome = store->load();
     if (outcome.status != OpenStatus::Ok) return outcome;
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    if (const char* kill = std::getenv("ISLES_PREFS_KILL_AT_WRITE")) store->killAtWrite_ = std::atol(kill);
     outcome.store = std::move(store);
     return outcome;
 }
@@ -135,6 +138,7 @@ bool SqlitePrefsStore::loadRow(sqlite3_stmt* st) {
 }
 
 SqlitePrefsStore::~SqlitePrefsStore() {
+    commit();
     sqlite3_finalize(putStmt_);
     sqlite3_finalize(clearStmt_);
     sqlite3_close(db_);
@@ -159,6 +163,7 @@ bool SqlitePrefsStore::sameAsStored(std::string_view key, const PrefsValue& valu
 
 void SqlitePrefsStore::put(std::string_view key, const PrefsValue& value) {
     if (sameAsStored(key, value)) return;
+    beginBatch();
     sqlite3_stmt* st = putStmt_;
     sqlite3_bind_text(st, 1, key.data(), int(key.size()), SQLITE_STATIC);
     sqlite3_bind_int(st, 2, int(value.index()));
@@ -179,16 +184,44 @@ void SqlitePrefsStore::put(std::string_view key, const PrefsValue& value) {
     if (reportFailure(rc)) logWriteError("cannot write key '" + std::string(key) + "'");
     // The game plays on with the value even when storage failed; the error line says it was not kept.
     cache_.put(key, value);
+    wrote();
 }
 
 void SqlitePrefsStore::deleteAll() {
+    beginBatch();
     int rc = sqlite3_step(clearStmt_);
     sqlite3_reset(clearStmt_);
     if (reportFailure(rc)) logWriteError("cannot erase all keys");
     cache_.deleteAll();
+    wrote();
+}
+
+// When the transaction cannot be opened the writes go on one by one (each kept on its own), which is
+// the best that is left.
+void SqlitePrefsStore::beginBatch() {
+    if (inBatch_) return;
+    inBatch_ = sqlite3_exec(db_, "begin immediate", nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+void SqlitePrefsStore::wrote() {
+    ++writes_;
+    if (killAtWrite_ > 0 && writes_ == killAtWrite_) std::raise(SIGKILL);
+}
+
+void SqlitePrefsStore::commit() {
+    if (!inBatch_) return;
+    inBatch_ = false;
+    // A failed write (a full disk) may have rolled the transaction back already.
+    if (sqlite3_get_autocommit(db_)) return;
+    const int rc = sqlite3_exec(db_, "commit", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK) return;
+    Log::get().error("cannot commit the writes of this frame to the save '" + path_ + "': " + sqlite3_errmsg(db_));
+    // A failed commit may leave the transaction open; end it so the next frame starts clean.
+    if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "rollback", nullptr, nullptr, nullptr);
 }
 
 void SqlitePrefsStore::save() {
+    commit();
     int rc = sqlite3_exec(db_, "pragma wal_checkpoint(truncate)", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) Log::get().error("cannot write the save '" + path_ + "' to storage: " + sqlite3_errmsg(db_));
 }

@@ -1,8 +1,13 @@
 #pragma once
 // The preferences store kept in an SQLite file (WAL journal), one row per key with its kind.
-// Every write is its own statement and returns only once SQLite has it, so a process that is
-// killed right after a write keeps it. Reads are served from a copy loaded at open. The file is
-// locked while the store is open: a second store on the same file fails to open.
+// The first write after a commit opens a transaction and commit() ends it, so a process killed
+// between two commits keeps exactly what the earlier commit had (see PrefsStore.h). Closing the
+// store commits. Reads are served from a copy loaded at open. The file is locked while the store is
+// open: a second store on the same file fails to open.
+//
+// Test hook: when the environment variable ISLES_PREFS_KILL_AT_WRITE holds N > 0 at open, the
+// process kills itself (SIGKILL) right after the N-th write or erase that reached SQLite, so a test
+// can place a kill between any two writes of the game.
 #include "platform/prefs/MemoryPrefsStore.h"
 
 #include <memory>
@@ -41,7 +46,11 @@ public:
     void setString(std::string_view key, std::string_view value) override;
 
     void deleteAll() override;
+    void commit() override;
     void save() override;
+
+    // Writes and erases that reached SQLite since open (what the kill hook counts).
+    long writeCount() const { return writes_; }
 
     void forEach(const std::function<void(const std::string& key, const PrefsValue&)>& visit) const override {
         cache_.forEach(visit);
@@ -56,6 +65,8 @@ private:
     bool sameAsStored(std::string_view key, const PrefsValue& value) const;
     bool reportFailure(int rc);
     void logWriteError(const std::string& what);
+    void beginBatch();
+    void wrote();
 
     std::string path_;
     sqlite3* db_ = nullptr;
@@ -63,6 +74,9 @@ private:
     sqlite3_stmt* clearStmt_ = nullptr;
     MemoryPrefsStore cache_;
     bool writeFailing_ = false;
+    bool inBatch_ = false;
+    long writes_ = 0;
+    long killAtWrite_ = 0;
 };
 
 } // namespace isles

@@ -1,5 +1,6 @@
 #include "platform/richtext/RichTextParser.h"
 
+#include "platform/log/NumberText.h"
 #include "platform/richtext/RichTextStyles.h"
 
 #include <algorithm>
@@ -110,8 +111,7 @@ std::optional<float> parseSize(std::string_view value, float baseSize) {
         value.remove_suffix(2);
     }
     float number = 0.0f;
-    const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), number);
-    if (ec != std::errc() || end != value.data() + value.size() || !std::isfinite(number)) return std::nullopt;
+    if (!parseFloat(value, number)) return std::nullopt;
     if (percent) number = baseSize * number / 100.0f;
     if (number <= 0.0f) return std::nullopt;
     return std::clamp(number, kMinSize, kMaxSize);

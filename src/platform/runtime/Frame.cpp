@@ -1,6 +1,7 @@
 #include "platform/runtime/Frame.h"
 
 #include "platform/input/Input.h"
+#include "platform/prefs/PrefsStore.h"
 #include "platform/tween/Tweens.h"
 
 namespace isles {
@@ -45,6 +46,8 @@ void runFrame(Scene& scene, float unscaledDelta) {
     scene.sequences().runEndOfFrame();
     // 8. Deferred destruction.
     scene.flushDestroyed();
+    // 9. The frame's writes reach the save together.
+    if (PrefsStore* prefs = scene.services().prefs) prefs->commit();
 }
 
 } // namespace isles

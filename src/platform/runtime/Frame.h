@@ -13,8 +13,9 @@ namespace isles {
 //  5. tweens;
 //  6. late-frame hooks;
 //  7. end-of-frame sequences;
-//  8. deferred destruction.
-// Rendering (9) is done by the caller after this returns; headless runs skip it.
+//  8. deferred destruction;
+//  9. the frame's writes to the preferences store are committed together (PrefsStore::commit).
+// Rendering (10) is done by the caller after this returns; headless runs skip it.
 void runFrame(Scene& scene, float unscaledDelta);
 
 } // namespace isles

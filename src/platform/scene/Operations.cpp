@@ -1,8 +1,23 @@
 #include "platform/scene/Operations.h"
 
+#include <charconv>
+
+#include "platform/log/Log.h"
 #include "platform/scene/Component.h"
 
 namespace isles {
+
+void Operations::operator()(const char* name, std::function<void(int)> fn) {
+    entries_.push_back({name, [name, fn = std::move(fn)](std::string_view argument) {
+                            int value = 0;
+                            const char* end = argument.data() + argument.size();
+                            const auto r = std::from_chars(argument.data(), end, value);
+                            if (r.ec == std::errc() && r.ptr == end && !argument.empty()) fn(value);
+                            else
+                                Log::get().error(std::string(name) + ": the argument \"" + std::string(argument) +
+                                                 "\" is not a whole number");
+                        }});
+}
 
 const Operations::Call* Operations::find(std::string_view name) const {
     for (auto& e : entries_)

@@ -6,7 +6,9 @@
 //         o("Sell", [this](std::string_view type) { Sell(std::string(type)); });
 //     }
 //
-// An operation takes no argument or one string argument given by the binding.
+// An operation takes no argument, one string argument given by the binding, or one whole number
+// written in the binding's argument (a binding whose argument is not a whole number logs an error
+// and calls nothing).
 #include <functional>
 #include <string>
 #include <string_view>
@@ -24,9 +26,11 @@ public:
         entries_.push_back({name, [fn = std::move(fn)](std::string_view) { fn(); }});
     }
     void operator()(const char* name, Call fn) { entries_.push_back({name, std::move(fn)}); }
+    void operator()(const char* name, std::function<void(int)> fn);
     template <class F> void operator()(const char* name, F fn) {
         if constexpr (std::is_invocable_v<F>) (*this)(name, std::function<void()>(std::move(fn)));
-        else (*this)(name, Call(std::move(fn)));
+        else if constexpr (std::is_invocable_v<F, std::string_view>) (*this)(name, Call(std::move(fn)));
+        else (*this)(name, std::function<void(int)>(std::move(fn)));
     }
 
     const Call* find(std::string_view name) const;

@@ -4,8 +4,12 @@
 
 namespace isles {
 
+namespace {
+unsigned long nextSerial = 1;
+} // namespace
+
 Scene::Scene(std::string name, Services services)
-    : name_(std::move(name)), services_(services), sequences_(time_) {}
+    : name_(std::move(name)), serial_(nextSerial++), services_(services), sequences_(time_) {}
 
 Scene::~Scene() {
     sequences_.clear();

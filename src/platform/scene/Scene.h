@@ -26,6 +26,9 @@ public:
     Scene& operator=(const Scene&) = delete;
 
     const std::string& name() const { return name_; }
+    // A number no other scene of this process had: tells a fresh scene from an old one whose memory
+    // the allocator may have reused.
+    unsigned long serial() const { return serial_; }
     Services& services() { return services_; }
     GameTime& time() { return time_; }
     const GameTime& time() const { return time_; }
@@ -81,6 +84,7 @@ private:
     friend class Component;
 
     std::string name_;
+    unsigned long serial_;
     Services services_;
     GameTime time_;
     std::vector<std::unique_ptr<GameObject>> objects_;

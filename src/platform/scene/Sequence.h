@@ -8,10 +8,12 @@
 //     }
 //     startSequence(Check());
 //
-// A sequence may also co_await another Sequence, which then runs to its end first.
+// A sequence may also co_await another Sequence, which then runs to its end first. Control passes
+// between a sequence and the one it awaits through the scheduler, never from one coroutine straight
+// into another, so no build needs tail calls for it.
 // Timed waits resume in the frame phase after the frame hooks, in the first later frame whose game
 // time has reached the end of the wait; end-of-frame waits resume after the late-frame hooks.
-#include <coroutine>
+#include "platform/scene/Coroutine.h"
 #include <exception>
 #include <utility>
 
@@ -20,23 +22,21 @@ namespace isles {
 class Sequence {
 public:
     struct promise_type {
-        std::coroutine_handle<> continuation;
+        coro::coroutine_handle<> continuation;
 
-        Sequence get_return_object() { return Sequence(std::coroutine_handle<promise_type>::from_promise(*this)); }
-        std::suspend_always initial_suspend() noexcept { return {}; }
+        Sequence get_return_object() { return Sequence(coro::coroutine_handle<promise_type>::from_promise(*this)); }
+        coro::suspend_always initial_suspend() noexcept { return {}; }
+        // An awaited sequence that ended asks the scheduler to resume the one awaiting it.
         struct FinalAwaiter {
             bool await_ready() noexcept { return false; }
-            std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> h) noexcept {
-                auto c = h.promise().continuation;
-                return c ? c : std::noop_coroutine();
-            }
+            void await_suspend(coro::coroutine_handle<promise_type> h) noexcept;
             void await_resume() noexcept {}
         };
         FinalAwaiter final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { std::terminate(); }
     };
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = coro::coroutine_handle<promise_type>;
 
     Sequence() = default;
     explicit Sequence(Handle h) : h_(h) {}
@@ -52,12 +52,9 @@ public:
         if (h_) h_.destroy();
     }
 
-    // Awaiting a nested sequence runs it first.
+    // Awaiting a nested sequence runs it first: the scheduler resumes it at once.
     bool await_ready() const noexcept { return !h_ || h_.done(); }
-    std::coroutine_handle<> await_suspend(std::coroutine_handle<> parent) noexcept {
-        h_.promise().continuation = parent;
-        return h_;
-    }
+    void await_suspend(coro::coroutine_handle<> parent) noexcept;
     void await_resume() const noexcept {}
 
     Handle release() { return std::exchange(h_, {}); }
@@ -66,11 +63,12 @@ private:
     Handle h_;
 };
 
-enum class WaitKind { None, Seconds, EndOfFrame, NextFrame };
+// Immediate: resume `handle` at once, within the same step (a nested sequence starts or ends).
+enum class WaitKind { None, Seconds, EndOfFrame, NextFrame, Immediate };
 
 // What the innermost running coroutine asked to wait for; read by the scheduler after each resume.
 struct WaitRequest {
-    std::coroutine_handle<> handle;
+    coro::coroutine_handle<> handle;
     WaitKind kind = WaitKind::None;
     float seconds = 0;
 };
@@ -80,9 +78,18 @@ struct WaitAwaiter {
     WaitKind kind;
     float seconds;
     bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<> h) const noexcept { currentWaitRequest() = {h, kind, seconds}; }
+    void await_suspend(coro::coroutine_handle<> h) const noexcept { currentWaitRequest() = {h, kind, seconds}; }
     void await_resume() const noexcept {}
 };
+
+inline void Sequence::promise_type::FinalAwaiter::await_suspend(coro::coroutine_handle<promise_type> h) noexcept {
+    if (auto c = h.promise().continuation) currentWaitRequest() = {c, WaitKind::Immediate, 0};
+}
+
+inline void Sequence::await_suspend(coro::coroutine_handle<> parent) noexcept {
+    h_.promise().continuation = parent;
+    currentWaitRequest() = {h_, WaitKind::Immediate, 0};
+}
 
 // Waits `seconds` of game time (scaled by the time scale).
 inline WaitAwaiter wait(float seconds) { return {WaitKind::Seconds, seconds}; }

@@ -33,9 +33,12 @@ void SequenceScheduler::start(Component& host, Sequence sequence) {
 void SequenceScheduler::step(Entry e) {
     WaitRequest& req = currentWaitRequest();
     const WaitRequest outer = req;  // a sequence may start another from inside its own step
-    req = {};
-    e.resume.resume();
-    const WaitRequest got = req;
+    WaitRequest got{e.resume, WaitKind::Immediate, 0};
+    while (got.kind == WaitKind::Immediate) {  // hand-overs between nested sequences
+        req = {};
+        got.handle.resume();
+        got = req;
+    }
     req = outer;
     if (e.root.done() || !got.handle) {
         e.root.destroy();
@@ -54,7 +57,7 @@ void SequenceScheduler::runTimed() {
     scratch_.clear();
     scratch_.swap(timed_);
     for (std::size_t i = 0; i < scratch_.size(); ++i) {
-        const Entry e = scratch_[i];
+        Entry e = scratch_[i];
         if (stale(e)) e.root.destroy();
         else if (e.frame < time_.frameCount && (e.kind == WaitKind::NextFrame || time_.time >= e.resumeAt)) step(e);
         else timed_.push_back(e);
@@ -66,7 +69,7 @@ void SequenceScheduler::runEndOfFrame() {
     scratchEnd_.clear();
     scratchEnd_.swap(endOfFrame_);
     for (std::size_t i = 0; i < scratchEnd_.size(); ++i) {
-        const Entry e = scratchEnd_[i];
+        Entry e = scratchEnd_[i];
         if (stale(e)) e.root.destroy();
         else step(e);
     }

@@ -29,7 +29,7 @@ public:
 private:
     struct Entry {
         Sequence::Handle root;
-        std::coroutine_handle<> resume;
+        coro::coroutine_handle<> resume;
         Component* host;
         unsigned epoch;
         WaitKind kind;

@@ -1,6 +1,7 @@
 #include "platform/sceneview/MeshRenderer.h"
 
 #include "platform/scene/Scene.h"
+#include "platform/sceneview/RenderMaterial.h"
 #include "platform/sceneview/SceneRenderer.h"
 
 namespace isles {
@@ -12,6 +13,7 @@ MeshRenderer::~MeshRenderer() {
 void MeshRenderer::describe(Fields& f) {
     f("model", model);
     f("color", color);
+    f("material", material);
 }
 
 void MeshRenderer::onEnable() { scene().system<SceneRenderer>().add(*this); }

@@ -1,7 +1,8 @@
 #pragma once
 // Draws one of the procedural models ("tree", "rock", "islandTile", "character", ...) at its
 // object's transform, tinted by color. Switching the component off hides the model; a new model
-// name takes effect at the next frame drawn.
+// name takes effect at the next frame drawn. With a material (a "Material" data asset) the model is
+// drawn with that instead of its own colours.
 #include <string>
 
 #include <glm/vec4.hpp>
@@ -11,6 +12,7 @@
 
 namespace isles {
 
+class RenderMaterial;
 class SceneRenderer;
 
 class MeshRenderer : public Component {
@@ -18,6 +20,7 @@ class MeshRenderer : public Component {
 public:
     std::string model;
     glm::vec4 color{1, 1, 1, 1};
+    RenderMaterial* material = nullptr;
 
     ~MeshRenderer() override;
 
@@ -31,6 +34,7 @@ private:
     SceneRenderer* registeredWith_ = nullptr;
     InstanceId instance_;
     std::string builtModel_; // the name instance_ was made for
+    const RenderMaterial* builtMaterial_ = nullptr; // the material asset instance_ was made with
     MaterialId material_;
     glm::vec4 materialColor_{-1.0f};
 };

@@ -14,7 +14,9 @@
 #include "platform/sceneview/MeshRenderer.h"
 #include "platform/sceneview/ParticleEmitter.h"
 #include "platform/sceneview/SceneCamera.h"
+#include "platform/sceneview/RenderMaterial.h"
 #include "platform/sceneview/SceneLight.h"
+#include "platform/sceneview/ShaderGlobals.h"
 #include "platform/sceneview/SpriteRenderer.h"
 #include "platform/sceneview/UIScreen.h"
 #include "platform/ui/RichTextLabel.h"
@@ -131,11 +133,38 @@ MeshId SceneRenderer::meshFor(const std::string& model) {
     return id;
 }
 
+MaterialId SceneRenderer::materialOf(MeshRenderer& r) {
+    if (!r.material) return r.material_;
+    if (auto it = sharedMaterials_.find(r.material); it != sharedMaterials_.end()) return it->second;
+    const MaterialId id = world_.addMaterial(Material{});
+    sharedMaterials_.emplace(r.material, id);
+    syncSharedMaterials();
+    return id;
+}
+
+// Few materials are shared, so their values are copied every frame: a change made by the game (a
+// drifting texture offset) shows at once.
+void SceneRenderer::syncSharedMaterials() {
+    for (const auto& [asset, id] : sharedMaterials_) {
+        Material* m = world_.material(id);
+        m->name = asset->path();
+        m->shader = asset->shader;
+        m->color = asset->color;
+        m->secondaryColor = asset->secondaryColor;
+        m->mainTextureOffset = asset->mainTextureOffset;
+        m->mainTextureScale = asset->mainTextureScale;
+        m->useVertexColor = asset->useVertexColor;
+        m->transparent = asset->transparent;
+        if (asset->texture == "water" && !m->mainTexture) m->mainTexture = world_.addTexture(models::waterTexture());
+    }
+}
+
 void SceneRenderer::rebuild(MeshRenderer& r) {
     release(r);
     world_.removeInstance(r.instance_);
     r.instance_ = {};
     r.builtModel_ = r.model;
+    r.builtMaterial_ = r.material;
     const Animator* animator = nullptr;
     if (r.model == "character" || isTool(r.model)) animator = r.gameObject().getComponentInParent<Animator>();
     if (animator && r.model == "character") {
@@ -143,7 +172,7 @@ void SceneRenderer::rebuild(MeshRenderer& r) {
         return;
     }
     if (const MeshId mesh = meshFor(r.model))
-        r.instance_ = world_.addInstance(mesh, {r.material_}, r.transform().localToWorld());
+        r.instance_ = world_.addInstance(mesh, {materialOf(r)}, r.transform().localToWorld());
     if (animator && r.instance_) holdTool(r, *animator);
 }
 
@@ -180,7 +209,7 @@ void SceneRenderer::pose(MeshRenderer& r, const Animator& animator) {
     p.body = &r;
     p.animator = &animator;
     for (std::size_t i = 0; i < p.parts.size(); ++i)
-        p.parts[i] = world_.addInstance(rigMeshes_[i], {r.material_}, r.transform().localToWorld());
+        p.parts[i] = world_.addInstance(rigMeshes_[i], {materialOf(r)}, r.transform().localToWorld());
     r.instance_ = p.parts[std::size_t(CharacterPart::Trunk)];
     for (const HeldTool& t : tools_)
         if (t.animator == &animator) p.tool = t.renderer;
@@ -281,13 +310,15 @@ void SceneRenderer::sync(int width, int height) {
     syncLight();
     world_.setTime(scene_.time().time);
     for (MeshRenderer* r : meshRenderers_) {
-        if (r->model != r->builtModel_) rebuild(*r);
+        if (r->model != r->builtModel_ || r->material != r->builtMaterial_) rebuild(*r);
         world_.setTransform(r->instance_, r->transform().localToWorld());
         if (r->color != r->materialColor_) {
             world_.material(r->material_)->color = r->color;
             r->materialColor_ = r->color;
         }
     }
+    syncSharedMaterials();
+    if (const ShaderGlobals* globals = scene_.findSystem<ShaderGlobals>()) globals->applyTo(world_);
     syncPosed();
     drawParticles();
     drawSprites();
@@ -324,14 +355,15 @@ void SceneRenderer::drawParticles() {
 
 void SceneRenderer::drawSprites() {
     for (const SpriteRenderer* s : sprites_) {
-        const TextureId texture = textureFor(s->sprite);
-        if (!texture) continue;
+        const TextureId texture = s->material ? TextureId{} : textureFor(s->sprite);
+        if (!texture && !s->material) continue;
         const glm::vec3 scale = glm::abs(s->transform().lossyScale());
-        const float aspect = s->sprite->height > 0 ? float(s->sprite->width) / float(s->sprite->height) : 1.0f;
+        const float aspect =
+            s->sprite && s->sprite->height > 0 ? float(s->sprite->width) / float(s->sprite->height) : 1.0f;
         const float h = kSpriteHeight * scale.y, w = kSpriteHeight * aspect * scale.x;
         if (w <= 0.0f || h <= 0.0f) continue;
-        world_.quads().drawBillboard(s->transform().position(), {-w / 2, -h / 2, w, h}, kFullUv, glm::vec4(1.0f),
-                                     texture);
+        world_.quads().drawBillboard(s->transform().position(), {-w / 2, -h / 2, w, h}, kFullUv,
+                                     s->material ? s->material->color : glm::vec4(1.0f), texture);
     }
 }
 

@@ -34,6 +34,7 @@ class Animator;
 class GameObject;
 class MeshRenderer;
 class ParticleEmitter;
+class RenderMaterial;
 class Renderer;
 class Scene;
 class SceneLight;
@@ -86,6 +87,9 @@ private:
     };
 
     MeshId meshFor(const std::string& model);
+    // The render-world material a renderer draws with: its own, or the one shared by its asset.
+    MaterialId materialOf(MeshRenderer& renderer);
+    void syncSharedMaterials();
     void rebuild(MeshRenderer& renderer);
     void release(MeshRenderer& renderer);
     void pose(MeshRenderer& body, const Animator& animator);
@@ -117,6 +121,7 @@ private:
     TextureId dotTexture_;
     std::map<std::string, MeshId, std::less<>> meshes_;
     std::unordered_map<const Sprite*, TextureId> spriteTextures_;
+    std::unordered_map<const RenderMaterial*, MaterialId> sharedMaterials_;
     InstanceId sky_;
     InstanceId water_;
     FontAtlas font_;

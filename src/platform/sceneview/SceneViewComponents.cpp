@@ -4,6 +4,7 @@
 #include "platform/sceneview/MeshRenderer.h"
 #include "platform/sceneview/ParticleEmitter.h"
 #include "platform/sceneview/SceneCamera.h"
+#include "platform/sceneview/RenderMaterial.h"
 #include "platform/sceneview/SceneLight.h"
 
 namespace isles {
@@ -13,6 +14,7 @@ void registerSceneViewComponents(ComponentRegistry& r) {
     r.add<ParticleEmitter>();
     r.add<MeshRenderer>();
     r.add<SceneLight>();
+    r.addAsset<RenderMaterial>();
 }
 
 } // namespace isles

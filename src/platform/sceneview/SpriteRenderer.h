@@ -3,6 +3,7 @@
 // scene renderer draws it facing the camera at the object's place, sized by the object's scale.
 #include "platform/scene/Asset.h"
 #include "platform/scene/Component.h"
+#include "platform/sceneview/RenderMaterial.h"
 
 namespace isles {
 
@@ -12,10 +13,14 @@ class SpriteRenderer : public Component {
     ISLES_COMPONENT(SpriteRenderer)
 public:
     Sprite* sprite = nullptr;
+    RenderMaterial* material = nullptr;  // set: drawn as a plain quad in the material's colour
 
     ~SpriteRenderer() override;
 
-    void describe(Fields& f) override { f("sprite", sprite); }
+    void describe(Fields& f) override {
+        f("sprite", sprite);
+        f("material", material);
+    }
     void onEnable() override;
     void onDisable() override;
 

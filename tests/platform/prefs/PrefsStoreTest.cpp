@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
+#include <cstring>
 #include <cstdint>
 #include <limits>
 #include <vector>
@@ -53,7 +53,7 @@ protected:
 
 bool sameFloat(float a, float b) {
     if (std::isnan(a) && std::isnan(b)) return true;
-    return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b);
+    return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
 void write(PrefsStore& store, const std::string& key, const PrefsValue& value) {
@@ -186,6 +186,25 @@ TEST_P(PrefsStoreTest, ForEachVisitsKeysInOrder) {
         std::vector<std::pair<std::string, PrefsValue>> expected{
             {"C", 0.5f}, {"a", 1}, {"b", std::string("YES")}};
         EXPECT_EQ(seen, expected);
+    });
+}
+
+// Reads see every write at once; commit() and save() end the batch, and the store goes on taking
+// writes after either.
+TEST_P(PrefsStoreTest, CommitAndSaveEndTheBatchAndWritesGoOn) {
+    store_->setInt("Resource_Wood", 1);
+    EXPECT_EQ(store_->getInt("Resource_Wood", 0), 1);
+    store_->commit();
+    store_->commit();  // nothing written: nothing to do
+    store_->setInt("Resource_Wood", 2);
+    store_->setString("AudioSettings", "NO");
+    store_->save();
+    store_->setFloat("playerXP", 3.5f);
+    store_->commit();
+    checkAndAfterReopen([](const PrefsStore& store) {
+        EXPECT_EQ(store.getInt("Resource_Wood", 0), 2);
+        EXPECT_EQ(store.getString("AudioSettings", "YES"), "NO");
+        EXPECT_EQ(store.getFloat("playerXP", 0.f), 3.5f);
     });
 }
 

@@ -56,14 +56,16 @@ std::unique_ptr<PrefsStore> open(const std::string& path) {
     return std::move(result.store);
 }
 
-// A child process opens the save, runs writes and is killed the moment they return.
-void writeThenKill(const std::string& path, void (*writes)(PrefsStore&)) {
+// A child process opens the save, runs writes, commits them (unless told not to) and is killed the
+// moment that returns.
+void writeThenKill(const std::string& path, void (*writes)(PrefsStore&), bool commit = true) {
     pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
         auto result = openPrefsStore(path);
         if (!result) _exit(3);
         writes(*result.store);
+        if (commit) result.store->commit();
         raise(SIGKILL);
         _exit(4);
     }
@@ -115,6 +117,46 @@ TEST(SqlitePrefsStore, WritesSurviveTheProcessBeingKilled) {
     EXPECT_EQ(store->getInt("Resource_Wood", -1), -1);
     EXPECT_EQ(store->getInt("Resource_Stone", 0), 1);
     EXPECT_EQ(keyCount(*store), 1);
+}
+
+// The writes of one batch (one frame) are kept together or not at all: a unit taken from the player
+// and given to a site never vanishes in between.
+TEST(SqlitePrefsStore, AKillBeforeTheCommitKeepsTheLastCommittedBatchWhole) {
+    TempFolder folder;
+    std::string path = folder / "save.sqlite";
+    writeThenKill(path, [](PrefsStore& store) {
+        store.setInt("Resource_Wood", 5);
+        store.setInt("Exchanger0-4IslandWood", 10);
+        store.commit();
+        store.setInt("Resource_Wood", 4);
+        store.setInt("Exchanger0-4IslandWood", 9);
+        store.deleteAll();
+    }, false);
+    auto store = open(path);
+    EXPECT_EQ(store->getInt("Resource_Wood", -1), 5);
+    EXPECT_EQ(store->getInt("Exchanger0-4IslandWood", -1), 10);
+}
+
+// The test hook places the kill right after the N-th write, wherever it happens.
+TEST(SqlitePrefsStore, KillHookEndsTheProcessAfterTheNamedWrite) {
+    TempFolder folder;
+    std::string path = folder / "save.sqlite";
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        setenv("ISLES_PREFS_KILL_AT_WRITE", "3", 1);
+        auto result = openPrefsStore(path);
+        if (!result) _exit(3);
+        for (int i = 1; i <= 5; ++i) {
+            result.store->setInt("n", i);
+            result.store->commit();
+        }
+        _exit(4);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+    EXPECT_EQ(open(path)->getInt("n", -1), 2);  // the third write was made but not committed
 }
 
 TEST(SqlitePrefsStore, WritesAValidWalDatabaseWithCreatedFolders) {

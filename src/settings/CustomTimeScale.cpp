@@ -1,0 +1,9 @@
+#include "settings/CustomTimeScale.h"
+
+#include "platform/scene/Scene.h"
+
+namespace isles {
+
+void CustomTimeScale::onFrame() { scene().time().timeScale = timeScale; }
+
+} // namespace isles

@@ -1,0 +1,42 @@
+#pragma once
+// View culling of every marked object at once, in one frame out of five (the first frame, then
+// every fifth): an object is shown while at least one of eight points on the border of its
+// footprint, scaled by seenByCameraSizeSafetyScaleFactor, is on screen, and hidden otherwise.
+// Renderers switch only when the seen state differs from isShown.
+#include <vector>
+
+#include "platform/scene/Component.h"
+
+namespace isles {
+
+class GameObject;
+class HideThisIfIsFarFromPlayer;
+class IsItSeenByCamera;
+
+class HideObjectsFarFromPlayer : public Component {
+    ISLES_COMPONENT(HideObjectsFarFromPlayer)
+public:
+    // Set by the scene setup; empty means nothing to test.
+    std::vector<HideThisIfIsFarFromPlayer*> ObjectsToHideCheck;
+
+    void onFrame() override;
+    void describe(Fields& f) override;
+
+    // The test of all objects; runs by itself every fifth frame.
+    void TestAll();
+
+private:
+    // Declared for scene data; the culling is by view only.
+    GameObject* Player = nullptr;
+    float HideDistanceX = 0;
+    float HideDistanceZUp = 0;
+    float HideDistanceZDown = 0;
+
+    int frameToShow = 0;
+    IsItSeenByCamera* isItSeenByCamera = nullptr;
+    float seenByCameraSizeSafetyScaleFactor = 1;
+
+    bool footprintSeen(const HideThisIfIsFarFromPlayer& object);
+};
+
+} // namespace isles
