@@ -6,6 +6,7 @@
 #include "economy/ResourceExchanger.h"
 #include "economy/UpgradesManager.h"
 #include "pickups/ResourcesPoolManager.h"
+#include "progression/OnboardingQuests.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Scene.h"
 
@@ -31,6 +32,7 @@ void LevelSceneSetup::SceneSetupSequence() {
     UpdateResourceExchangers();
     if (present(upgradesManager, "upgradesManager")) upgradesManager->UpgradePass();
     if (present(objectsDynamicList, "objectsDynamicList")) objectsDynamicList->SetupObjectsDynamicLists();
+    if (onboardingQuests) onboardingQuests->SetupOnboardingQuest();
 }
 
 // Build sites, those on switched-off island sets included, get their saved-key identifier and
@@ -56,6 +58,7 @@ void LevelSceneSetup::describe(Fields& f) {
     f("upgradesManager", upgradesManager);
     f("objectsDynamicList", objectsDynamicList);
     f("resourcesPoolManager", resourcesPoolManager);
+    f("onboardingQuests", onboardingQuests);
 }
 
 } // namespace isles

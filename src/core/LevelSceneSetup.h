@@ -7,6 +7,7 @@
 namespace isles {
 
 class ObjectsDynamicList;
+class OnboardingQuests;
 class ResourceExchanger;
 class ResourcesPoolManager;
 class UpgradesManager;
@@ -20,6 +21,7 @@ public:
     UpgradesManager* upgradesManager = nullptr;
     ObjectsDynamicList* objectsDynamicList = nullptr;
     ResourcesPoolManager* resourcesPoolManager = nullptr;
+    OnboardingQuests* onboardingQuests = nullptr;  // a scene without the quest chain leaves it empty
 
     void SceneSetupSequence();
 
