@@ -21,6 +21,7 @@ class Autopilot;
 class InputBackend;
 class AudioBackend;
 class Haptics;
+class RecordingInputBackend;
 
 class Game {
 public:
@@ -45,6 +46,9 @@ public:
     QualitySettings& quality() { return quality_; }
     const std::string& savePath() const { return savePath_; }
     long framesRun() const { return frames_; }
+    unsigned long long seed() const { return seed_; }
+    // With --record: appends the way to replay the session headless to the recording (at exit).
+    void finishRecording();
 
 private:
     Options options_;
@@ -52,6 +56,7 @@ private:
     std::unique_ptr<AssetLibrary> assets_;
     std::unique_ptr<PrefsStore> prefs_;
     std::unique_ptr<ScriptedInputBackend> scripted_;
+    std::unique_ptr<RecordingInputBackend> recorder_;
     std::unique_ptr<Input> input_;
     std::unique_ptr<AudioBackend> audio_;
     std::unique_ptr<Haptics> haptics_;
@@ -60,6 +65,7 @@ private:
     Random random_;
     QualitySettings quality_;
     std::unique_ptr<Scene> scene_;
+    unsigned long long seed_ = 0;
     std::string scenePath_;
     std::string savePath_;
     long frames_ = 0;
