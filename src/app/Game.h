@@ -5,6 +5,8 @@
 #include <string>
 
 #include "app/Options.h"
+#include "app/Timeline.h"
+#include "app/UnlockLog.h"
 #include "platform/data/AssetLibrary.h"
 #include "platform/data/ComponentRegistry.h"
 #include "platform/input/Input.h"
@@ -49,6 +51,7 @@ public:
     unsigned long long seed() const { return seed_; }
     // With --record: appends the way to replay the session headless to the recording (at exit).
     void finishRecording();
+    const UnlockLog& unlocks() const { return unlocks_; }
 
 private:
     Options options_;
@@ -69,6 +72,8 @@ private:
     std::string scenePath_;
     std::string savePath_;
     long frames_ = 0;
+    UnlockLog unlocks_;
+    Timeline timeline_;
 
     Services services();
     bool loadScene(const std::string& path);
