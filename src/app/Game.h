@@ -15,6 +15,7 @@
 #include "platform/quality/QualitySettings.h"
 #include "platform/random/Random.h"
 #include "platform/scene/Scene.h"
+#include "platform/sceneview/ModelCatalog.h"
 
 namespace isles {
 
@@ -46,6 +47,7 @@ public:
     AudioBackend* audio() { return audio_.get(); }
     Autopilot* autopilot() { return autopilot_.get(); }
     QualitySettings& quality() { return quality_; }
+    const ModelCatalog& models() const { return models_; }
     const std::string& savePath() const { return savePath_; }
     long framesRun() const { return frames_; }
     unsigned long long seed() const { return seed_; }
@@ -56,6 +58,7 @@ public:
 private:
     Options options_;
     ComponentRegistry registry_;
+    ModelCatalog models_;
     std::unique_ptr<AssetLibrary> assets_;
     std::unique_ptr<PrefsStore> prefs_;
     std::unique_ptr<ScriptedInputBackend> scripted_;
