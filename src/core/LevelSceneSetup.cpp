@@ -7,6 +7,8 @@
 #include "pickups/ResourcesPoolManager.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Scene.h"
+#include "view/HideObjectsFarFromPlayer.h"
+#include "view/HideThisIfIsFarFromPlayer.h"
 
 namespace isles {
 
@@ -28,6 +30,7 @@ void LevelSceneSetup::onStart() { SceneSetupSequence(); }
 void LevelSceneSetup::SceneSetupSequence() {
     if (present(resourcesPoolManager, "resourcesPoolManager")) resourcesPoolManager->SetupResourcesPoolManager();
     UpdateResourceExchangers();
+    if (present(hideObjectsFarFromPlayer, "hideObjectsFarFromPlayer")) UpdateHideThisIfIsFarFromPlayer();
     if (present(objectsDynamicList, "objectsDynamicList")) objectsDynamicList->SetupObjectsDynamicLists();
 }
 
@@ -49,8 +52,17 @@ void LevelSceneSetup::UpdateResourceExchangers() {
     }
 }
 
+// Every marked object, hidden ones included, starts hidden; culling shows those in view at its first test.
+void LevelSceneSetup::UpdateHideThisIfIsFarFromPlayer() {
+    constexpr bool includeInactive = true;
+    std::vector<HideThisIfIsFarFromPlayer*> marked = scene().findAll<HideThisIfIsFarFromPlayer>(includeInactive);
+    for (HideThisIfIsFarFromPlayer* object : marked) object->Setup();
+    hideObjectsFarFromPlayer->ObjectsToHideCheck = std::move(marked);
+}
+
 void LevelSceneSetup::describe(Fields& f) {
     f("resourceExchangers", resourceExchangers);
+    f("hideObjectsFarFromPlayer", hideObjectsFarFromPlayer);
     f("objectsDynamicList", objectsDynamicList);
     f("resourcesPoolManager", resourcesPoolManager);
 }

@@ -6,6 +6,7 @@
 
 namespace isles {
 
+class HideObjectsFarFromPlayer;
 class ObjectsDynamicList;
 class ResourceExchanger;
 class ResourcesPoolManager;
@@ -16,6 +17,7 @@ public:
     // In this order; hideObjectsFarFromPlayer and upgradesManager join after resourceExchangers,
     // and onboardingQuests last, as their components come.
     std::vector<ResourceExchanger*> resourceExchangers;  // filled by the sequence
+    HideObjectsFarFromPlayer* hideObjectsFarFromPlayer = nullptr;
     ObjectsDynamicList* objectsDynamicList = nullptr;
     ResourcesPoolManager* resourcesPoolManager = nullptr;
 
@@ -26,6 +28,7 @@ public:
 
 private:
     void UpdateResourceExchangers();
+    void UpdateHideThisIfIsFarFromPlayer();
 };
 
 } // namespace isles

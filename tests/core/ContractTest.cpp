@@ -30,7 +30,7 @@ TEST(CoreContract, ClassesAreRegisteredUnderTheirNamesWithTheirFields) {
           "playerLevel", "objectBump", "resourcesTransferFeedback", "manyResourcesCaption", "customLogEventManager"}},
         {"ObjectsDynamicList", {"player", "allCharactersHeldResources", "depositOperators", "resourceOperators"}},
         {"DataHolder", {"playerSettingsData"}},
-        {"LevelSceneSetup", {"resourceExchangers", "objectsDynamicList", "resourcesPoolManager"}},
+        {"LevelSceneSetup", {"resourceExchangers", "hideObjectsFarFromPlayer", "objectsDynamicList", "resourcesPoolManager"}},
         {"ResourcesHolder", {"resourcesData"}},
         {"ResourcesMultipliers", {"multipliers"}},
     });
