@@ -4,6 +4,7 @@
 #include "economy/ExchangerPlayerPrefs.h"
 #include "economy/GathererFinishCheck.h"
 #include "economy/ResourceExchanger.h"
+#include "economy/UpgradesManager.h"
 #include "pickups/ResourcesPoolManager.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Scene.h"
@@ -31,6 +32,7 @@ void LevelSceneSetup::SceneSetupSequence() {
     if (present(resourcesPoolManager, "resourcesPoolManager")) resourcesPoolManager->SetupResourcesPoolManager();
     UpdateResourceExchangers();
     if (present(hideObjectsFarFromPlayer, "hideObjectsFarFromPlayer")) UpdateHideThisIfIsFarFromPlayer();
+    if (present(upgradesManager, "upgradesManager")) upgradesManager->UpgradePass();
     if (present(objectsDynamicList, "objectsDynamicList")) objectsDynamicList->SetupObjectsDynamicLists();
 }
 
@@ -63,6 +65,7 @@ void LevelSceneSetup::UpdateHideThisIfIsFarFromPlayer() {
 void LevelSceneSetup::describe(Fields& f) {
     f("resourceExchangers", resourceExchangers);
     f("hideObjectsFarFromPlayer", hideObjectsFarFromPlayer);
+    f("upgradesManager", upgradesManager);
     f("objectsDynamicList", objectsDynamicList);
     f("resourcesPoolManager", resourcesPoolManager);
 }

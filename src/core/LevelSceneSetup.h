@@ -10,14 +10,15 @@ class HideObjectsFarFromPlayer;
 class ObjectsDynamicList;
 class ResourceExchanger;
 class ResourcesPoolManager;
+class UpgradesManager;
 
 class LevelSceneSetup : public Component {
     ISLES_COMPONENT(LevelSceneSetup)
 public:
-    // In this order; hideObjectsFarFromPlayer and upgradesManager join after resourceExchangers,
-    // and onboardingQuests last, as their components come.
+    // In this order; onboardingQuests joins last, as its component comes.
     std::vector<ResourceExchanger*> resourceExchangers;  // filled by the sequence
     HideObjectsFarFromPlayer* hideObjectsFarFromPlayer = nullptr;
+    UpgradesManager* upgradesManager = nullptr;
     ObjectsDynamicList* objectsDynamicList = nullptr;
     ResourcesPoolManager* resourcesPoolManager = nullptr;
 

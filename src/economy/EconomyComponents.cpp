@@ -16,7 +16,14 @@
 #include "economy/ResourcesConverter.h"
 #include "economy/ResourcesOperator.h"
 #include "economy/ResourcesPlayerPrefs.h"
+#include "economy/SellBar.h"
+#include "economy/Shop.h"
 #include "economy/ShowExchangerFeedbackNearPlayer.h"
+#include "economy/ShowUI.h"
+#include "economy/UpgradeBar.h"
+#include "economy/UpgradeData.h"
+#include "economy/UpgradesManager.h"
+#include "economy/UpgradesPlayerDetector.h"
 #include "platform/sceneview/SpriteRenderer.h"
 #include "economy/pulsingObject.h"
 #include "platform/data/ComponentRegistry.h"
@@ -42,7 +49,14 @@ void registerEconomyComponents(ComponentRegistry& r) {
     r.add<ResourceRegenerator>();
     r.add<ResourcesConverter>();
     r.add<PlayerLevel>();
+    r.add<ShowUI>();
+    r.add<SellBar>();
+    r.add<Shop>();
+    r.add<UpgradesManager>();
+    r.add<UpgradeBar>();
+    r.add<UpgradesPlayerDetector>();
     r.addAsset<BackpackData>();
+    r.addAsset<UpgradeData>();
 }
 
 } // namespace isles

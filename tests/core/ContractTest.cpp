@@ -30,7 +30,8 @@ TEST(CoreContract, ClassesAreRegisteredUnderTheirNamesWithTheirFields) {
           "playerLevel", "objectBump", "resourcesTransferFeedback", "manyResourcesCaption", "customLogEventManager"}},
         {"ObjectsDynamicList", {"player", "allCharactersHeldResources", "depositOperators", "resourceOperators"}},
         {"DataHolder", {"playerSettingsData"}},
-        {"LevelSceneSetup", {"resourceExchangers", "hideObjectsFarFromPlayer", "objectsDynamicList", "resourcesPoolManager"}},
+        {"LevelSceneSetup",
+         {"resourceExchangers", "hideObjectsFarFromPlayer", "upgradesManager", "objectsDynamicList", "resourcesPoolManager"}},
         {"ResourcesHolder", {"resourcesData"}},
         {"ResourcesMultipliers", {"multipliers"}},
     });

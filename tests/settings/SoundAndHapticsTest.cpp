@@ -101,10 +101,10 @@ TEST(SoundStatics, AreSetAtCreationLastOneWinsAndClearedWithTheirComponent) {
     EXPECT_EQ(VibrationsOperator::instance, nullptr);
 }
 
-TEST(AudioSource, PlaysItsWavFileThroughTheBackendAndCountsWithoutOne) {
+TEST(AudioSource, PlaysItsFileThroughTheBackendAndCountsWithoutOne) {
     test::SoundTestScene w;
     FileAsset wav;
-    wav.absolutePath = ISLES_ASSETS_DIR "/sounds/click.wav";
+    wav.absolutePath = ISLES_ASSETS_DIR "/sounds/click.ogg";
     auto* source = w.scene.createObject("click")->addComponent<AudioSource>();
     source->clip = &wav;
     source->pitch = 1.3f;
@@ -112,6 +112,8 @@ TEST(AudioSource, PlaysItsWavFileThroughTheBackendAndCountsWithoutOne) {
     ASSERT_EQ(w.audio.played().size(), 1u);
     EXPECT_EQ(w.audio.played()[0].name, "click");
     EXPECT_FLOAT_EQ(w.audio.played()[0].pitch, 1.3f);
+    ASSERT_NE(source->loadedClip(), nullptr);
+    EXPECT_FALSE(source->loadedClip()->decoded());  // a backend that plays nothing needs no samples
 
     Scene silent("no audio");
     auto* unheard = silent.createObject("click")->addComponent<AudioSource>();
@@ -124,7 +126,7 @@ TEST(AudioSource, PlaysItsWavFileThroughTheBackendAndCountsWithoutOne) {
 TEST(AudioSource, AMissingOrBrokenClipIsReportedWithTheObjectAndPlaysNothing) {
     test::SoundTestScene w;
     FileAsset missing;
-    missing.absolutePath = "/nonexistent/sounds/none.wav";
+    missing.absolutePath = "/nonexistent/sounds/none.ogg";
     GameObject* sounds = w.scene.createObject("Sounds");
     auto* source = w.scene.createObject("none", sounds)->addComponent<AudioSource>();
     source->clip = &missing;
@@ -132,7 +134,7 @@ TEST(AudioSource, AMissingOrBrokenClipIsReportedWithTheObjectAndPlaysNothing) {
     EXPECT_TRUE(w.audio.played().empty());
     EXPECT_EQ(w.log.count(LogLevel::Error), 1);
     EXPECT_TRUE(w.log.contains("/Sounds/none"));
-    EXPECT_TRUE(w.log.contains("none.wav"));
+    EXPECT_TRUE(w.log.contains("none.ogg"));
 }
 
 TEST(AudioSource, PlayOnEnableLoopsWhileItsObjectIsOn) {

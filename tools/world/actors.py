@@ -53,7 +53,7 @@ def sounds():
             children=[sound("Click", "click", 1.0), sound("VictoryHighlight", "VictoryHighlight", 1.0),
                       sound("VictoryFanfare", "VictoryFanfare", 1.0)]),
         # Quiet background music, looping from the start.
-        obj("Music", [comp("AudioSource", clip="sounds/Music.wav", volume=0.35, loop=True, playOnEnable=True)]),
+        obj("Music", [comp("AudioSource", clip="sounds/Music.ogg", volume=0.35, loop=True, playOnEnable=True)]),
     ]
 
 

@@ -79,7 +79,7 @@ def label(text, size, color="#FFFFFFFF", **kw):
 
 
 def sound(name, clip, volume):
-    return obj(name, [comp("AudioSource", clip="sounds/" + clip + ".wav", volume=volume)])
+    return obj(name, [comp("AudioSource", clip="sounds/" + clip + ".ogg", volume=volume)])
 
 
 def cell_name(x, z):

@@ -27,7 +27,7 @@ def deposit_template(name, type_, hp, regrow, hit_clip, models, collider, spawn_
         obj("Chips", [comp("ParticleEmitter", emissionRate=0, lifetime=0.5, startSpeed=3, startSize=0.15,
                            startColor="#C8A064FF" if type_ == "Wood" else "#9A9A9AFF",
                            playOnAwake=False, looping=False, duration=0.1, burst=8)], pos=(0, 1.2, 0)),
-        obj("Hit", [comp("AudioSource", clip="sounds/" + hit_clip + ".wav", volume=0.8)]),
+        obj("Hit", [comp("AudioSource", clip="sounds/" + hit_clip + ".ogg", volume=0.8)]),
         obj("SpawnPoint", pos=(0, spawn_height, 0)),
     ])}
 

@@ -23,6 +23,9 @@ public:
     virtual void setMuted(bool muted) = 0;
     virtual bool muted() const = 0;
 
+    // Whether the backend plays clip samples; when not, clips are checked and named but not decoded.
+    virtual bool needsSamples() const { return true; }
+
 protected:
     virtual VoiceId start(const AudioClip& clip, float gain, float pitch, bool loop) = 0;
 };

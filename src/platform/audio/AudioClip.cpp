@@ -6,6 +6,10 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
+
+#define STB_VORBIS_HEADER_ONLY
+#include <stb/stb_vorbis.h>
 
 namespace isles {
 
@@ -32,10 +36,34 @@ std::optional<AudioClip> fail(std::string& error, std::string_view source, const
     return std::nullopt;
 }
 
+// Frames at the mixer rate for `frames` at `sampleRate`, as fromPcm16 makes them.
+int framesAtMixerRate(std::size_t frames, int sampleRate) {
+    if (sampleRate == AudioClip::kSampleRate) return int(frames);
+    return int(std::llround(double(frames) * AudioClip::kSampleRate / sampleRate));
+}
+
+bool isOggName(const std::string& path) {
+    std::string ext = std::filesystem::path(path).extension().string();
+    for (char& c : ext) c = char(std::tolower(static_cast<unsigned char>(c)));
+    return ext == ".ogg";
+}
+
+struct VorbisCloser {
+    void operator()(stb_vorbis* v) const { stb_vorbis_close(v); }
+};
+
 } // namespace
 
 AudioClip::AudioClip(std::string name, std::vector<float> stereo) : name_(std::move(name)), samples_(std::move(stereo)) {
     samples_.resize(samples_.size() - samples_.size() % kChannels);
+    frames_ = int(samples_.size() / kChannels);
+}
+
+AudioClip AudioClip::unheard(std::string name, int frames) {
+    AudioClip clip;
+    clip.name_ = std::move(name);
+    clip.frames_ = std::max(frames, 0);
+    return clip;
 }
 
 AudioClip AudioClip::fromPcm16(std::string name, const std::int16_t* samples, std::size_t frames, int channels,
@@ -67,15 +95,48 @@ AudioClip AudioClip::fromPcm16(std::string name, const std::int16_t* samples, st
     return AudioClip(std::move(name), std::move(out));
 }
 
-std::optional<AudioClip> AudioClip::loadWav(const std::string& path, std::string& error) {
+std::optional<AudioClip> AudioClip::load(const std::string& path, std::string& error, bool decode) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return fail(error, path, "cannot open the file");
     std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return parseWav(std::filesystem::path(path).stem().string(), bytes.data(), bytes.size(), path, error);
+    std::string name = std::filesystem::path(path).stem().string();
+    if (isOggName(path)) return parseOgg(std::move(name), bytes.data(), bytes.size(), path, error, decode);
+    return parseWav(std::move(name), bytes.data(), bytes.size(), path, error, decode);
+}
+
+std::optional<AudioClip> AudioClip::parseOgg(std::string name, const std::uint8_t* bytes, std::size_t size,
+                                             std::string_view source, std::string& error, bool decode) {
+    if (size < 4 || std::memcmp(bytes, "OggS", 4) != 0) return fail(error, source, "not an Ogg file (no OggS header)");
+    if (size > std::size_t(INT32_MAX)) return fail(error, source, "too large for a sound clip");
+    int code = 0;
+    std::unique_ptr<stb_vorbis, VorbisCloser> vorbis(stb_vorbis_open_memory(bytes, int(size), &code, nullptr));
+    if (!vorbis) return fail(error, source, "not a readable Ogg Vorbis stream (decoder error " + std::to_string(code) + ")");
+    const stb_vorbis_info info = stb_vorbis_get_info(vorbis.get());
+    if (info.channels < 1 || info.channels > 2)
+        return fail(error, source, "unsupported channel count " + std::to_string(info.channels) + "; expected 1 or 2");
+    if (info.sample_rate == 0) return fail(error, source, "sample rate is 0");
+    const int rate = int(info.sample_rate);
+    const unsigned length = stb_vorbis_stream_length_in_samples(vorbis.get());
+    if (!decode) return unheard(std::move(name), framesAtMixerRate(length, rate));
+
+    std::vector<std::int16_t> pcm(std::size_t(length) * info.channels);
+    std::size_t frames = 0;
+    while (frames < length) {
+        const int got = stb_vorbis_get_samples_short_interleaved(vorbis.get(), info.channels,
+                                                                 pcm.data() + frames * info.channels,
+                                                                 int((length - frames) * info.channels));
+        if (got <= 0) break;
+        frames += std::size_t(got);
+    }
+    if (frames < length)
+        return fail(error, source,
+                    "the stream ends after " + std::to_string(frames) + " of " + std::to_string(length) +
+                        " frames (truncated?)");
+    return fromPcm16(std::move(name), pcm.data(), frames, info.channels, rate);
 }
 
 std::optional<AudioClip> AudioClip::parseWav(std::string name, const std::uint8_t* bytes, std::size_t size,
-                                             std::string_view source, std::string& error) {
+                                             std::string_view source, std::string& error, bool decode) {
     if (size < 12 || std::memcmp(bytes, "RIFF", 4) != 0 || std::memcmp(bytes + 8, "WAVE", 4) != 0)
         return fail(error, source, "not a WAV file (no RIFF/WAVE header)");
 
@@ -113,6 +174,7 @@ std::optional<AudioClip> AudioClip::parseWav(std::string name, const std::uint8_
     if (fmt->sampleRate <= 0) return fail(error, source, "sample rate is 0");
 
     const std::size_t frames = dataSize / (2 * std::size_t(fmt->channels));
+    if (!decode) return unheard(std::move(name), framesAtMixerRate(frames, fmt->sampleRate));
     std::vector<std::int16_t> pcm(frames * fmt->channels);
     for (std::size_t i = 0; i < pcm.size(); ++i) pcm[i] = std::int16_t(u16(data + 2 * i));
     return fromPcm16(std::move(name), pcm.data(), frames, fmt->channels, fmt->sampleRate);

@@ -15,7 +15,8 @@ namespace isles {
 namespace {
 
 // Clips stay loaded for the life of the process: the sound device may still be mixing a voice of a
-// clip after the scene that started it was unloaded.
+// clip after the scene that started it was unloaded. A clip loaded unheard (no backend that plays
+// samples) is decoded when a source with such a backend asks for it.
 struct ClipCache {
     struct Entry {
         std::shared_ptr<const AudioClip> clip;
@@ -23,10 +24,12 @@ struct ClipCache {
     };
     std::map<std::string, Entry, std::less<>> entries;
 
-    const Entry& load(const std::string& path) {
-        if (auto it = entries.find(path); it != entries.end()) return it->second;
+    const Entry& load(const std::string& path, bool decode) {
+        auto it = entries.find(path);
+        if (it != entries.end() && (!decode || !it->second.clip || it->second.clip->decoded())) return it->second;
         Entry e;
-        if (auto c = AudioClip::loadWav(path, e.error)) e.clip = std::make_shared<const AudioClip>(std::move(*c));
+        if (auto c = AudioClip::load(path, e.error, decode)) e.clip = std::make_shared<const AudioClip>(std::move(*c));
+        if (it != entries.end()) return it->second = std::move(e);
         return entries.emplace(path, std::move(e)).first->second;
     }
 };
@@ -44,7 +47,8 @@ void AudioSource::load() {
     // A clip set from code after creation is loaded at the next Play().
     if (!clip || clip == loadedFrom_) return;
     loadedFrom_ = clip;
-    const auto& entry = clipCache().load(clip->absolutePath);
+    const AudioBackend* audio = services().audio;
+    const auto& entry = clipCache().load(clip->absolutePath, audio && audio->needsSamples());
     loaded_ = entry.clip;
     if (!entry.clip) Log::get().error("sound " + gameObject().path() + ": " + entry.error);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // A sound on a scene object. Game code addresses it by its object's name and starts it with Play();
-// the clip is a .wav file under assets/sounds, loaded once per process and shared by every source
+// the clip is a sound file under assets/sounds (Ogg Vorbis), loaded once per process and shared by every source
 // that names it. Playback goes through services().audio; without a backend (tests) Play() plays
 // nothing but still counts.
 #include <memory>

@@ -16,7 +16,7 @@ float clampPitch(float pitch) {
 } // namespace
 
 VoiceId Mixer::play(const AudioClip& clip, float gain, float pitch, bool loop) {
-    if (clip.empty()) return 0;
+    if (clip.empty() || !clip.decoded()) return 0;
     Voice* v = freeSlot();
     if (!v) return 0;
     const VoiceId id = nextId_++;

@@ -22,7 +22,7 @@ public:
     static constexpr float kMinPitch = 1.0f / 16;
     static constexpr float kMaxPitch = 16.0f;
 
-    // Starts a voice. An empty clip starts nothing. When every voice is busy, the oldest one-shot
+    // Starts a voice. An empty or unheard clip starts nothing. When every voice is busy, the oldest one-shot
     // voice makes room; when all of them loop, nothing starts.
     VoiceId play(const AudioClip& clip, float gain = 1.0f, float pitch = 1.0f, bool loop = false);
     void stop(VoiceId voice);

@@ -29,6 +29,7 @@ public:
     float masterGain() const override { return masterGain_; }
     void setMuted(bool muted) override { muted_ = muted; }
     bool muted() const override { return muted_; }
+    bool needsSamples() const override { return false; }
 
     // How often a clip of this name was started while not muted.
     int playCount(std::string_view clipName) const;

@@ -28,6 +28,7 @@ class GameObject;
 class Transform;
 class Scene;
 class Collider;
+class DataCheck;
 class Operations;
 struct GameTime;
 struct Services;
@@ -43,6 +44,8 @@ public:
     virtual void describe(Fields&) {}
     // Lists the public operations scene data may bind by name (see Operations.h).
     virtual void operations(Operations&) {}
+    // Reports scene-data problems the field types cannot express (see DataCheck.h).
+    virtual void checkData(DataCheck&) {}
 
     GameObject& gameObject() const { return *owner_; }
     Transform& transform() const;

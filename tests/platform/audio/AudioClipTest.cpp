@@ -4,7 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <string>
+
+#include "platform/audio/Mixer.h"
 
 #include "WavBytes.h"
 
@@ -72,8 +76,8 @@ TEST(AudioClip, BadFilesGiveAnErrorThatSaysWhereAndWhat) {
 
 TEST(AudioClip, AMissingFileNamesItsPath) {
     std::string error;
-    EXPECT_FALSE(AudioClip::loadWav("/no/such/dir/click.wav", error));
-    EXPECT_EQ(error, "/no/such/dir/click.wav: cannot open the file");
+    EXPECT_FALSE(AudioClip::load("/no/such/dir/click.ogg", error));
+    EXPECT_EQ(error, "/no/such/dir/click.ogg: cannot open the file");
 }
 
 TEST(AudioClip, EveryShippedSoundLoadsAndIsAudible) {
@@ -81,7 +85,7 @@ TEST(AudioClip, EveryShippedSoundLoadsAndIsAudible) {
                            "Step6", "HitWood", "HitStone", "Music", "VictoryHighlight", "VictoryFanfare"};
     for (const char* name : names) {
         std::string error;
-        const auto clip = AudioClip::loadWav(std::string(ISLES_ASSETS_DIR) + "/sounds/" + name + ".wav", error);
+        const auto clip = AudioClip::load(std::string(ISLES_ASSETS_DIR) + "/sounds/" + name + ".ogg", error);
         ASSERT_TRUE(clip) << error;
         EXPECT_EQ(clip->name(), name);
         float peak = 0;
@@ -94,13 +98,64 @@ TEST(AudioClip, EveryShippedSoundLoadsAndIsAudible) {
 
 TEST(AudioClip, TheMusicLoopStartsAndEndsQuietlySoItLoopsWithoutAClick) {
     std::string error;
-    const auto music = AudioClip::loadWav(std::string(ISLES_ASSETS_DIR) + "/sounds/Music.wav", error);
+    const auto music = AudioClip::load(std::string(ISLES_ASSETS_DIR) + "/sounds/Music.ogg", error);
     ASSERT_TRUE(music) << error;
     EXPECT_NEAR(music->seconds(), 16.0, 0.01);
     const float* s = music->samples();
     const int last = music->frames() - 1;
     EXPECT_LT(std::fabs(s[0]), 0.01f);
     EXPECT_LT(std::fabs(s[last * 2]), 0.01f);
+}
+
+std::vector<std::uint8_t> fileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(AudioClip, AnUnheardClipHasTheNameAndLengthOfTheDecodedOneButNoSamples) {
+    const std::string ogg = std::string(ISLES_ASSETS_DIR) + "/sounds/HitWood.ogg";
+    std::string error;
+    const auto heard = AudioClip::load(ogg, error);
+    const auto unheard = AudioClip::load(ogg, error, false);
+    ASSERT_TRUE(heard && unheard) << error;
+    EXPECT_TRUE(heard->decoded());
+    EXPECT_FALSE(unheard->decoded());
+    EXPECT_EQ(unheard->name(), "HitWood");
+    EXPECT_EQ(unheard->frames(), heard->frames());
+    EXPECT_FALSE(unheard->empty());
+
+    WavSpec spec;
+    spec.sampleRate = AudioClip::kSampleRate / 2;
+    const auto wav = wavBytes({1, 2, 3, 4}, spec);
+    const auto wavUnheard = AudioClip::parseWav("w", wav.data(), wav.size(), "mem.wav", error, false);
+    ASSERT_TRUE(wavUnheard) << error;
+    EXPECT_EQ(wavUnheard->frames(), parse(wav, error)->frames());
+    EXPECT_FALSE(wavUnheard->decoded());
+
+    Mixer mixer;  // nothing to mix, so nothing starts
+    EXPECT_EQ(mixer.play(*unheard), 0u);
+}
+
+TEST(AudioClip, BrokenOggFilesGiveAnErrorThatSaysWhereAndWhat) {
+    const auto good = fileBytes(std::string(ISLES_ASSETS_DIR) + "/sounds/Music.ogg");
+    ASSERT_GT(good.size(), 8000u);
+    auto garbled = good;
+    for (std::size_t i = 40; i < 400; ++i) garbled[i] ^= 0x5a;
+    struct Case {
+        std::vector<std::uint8_t> bytes;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{'R', 'I', 'F', 'F', 0, 0}, "not an Ogg file"},
+        {std::vector<std::uint8_t>(good.begin(), good.begin() + 60), "not a readable Ogg Vorbis stream"},
+        {garbled, "not a readable Ogg Vorbis stream"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(AudioClip::parseOgg("m", c.bytes.data(), c.bytes.size(), "mem.ogg", error)) << c.message;
+        EXPECT_NE(error.find("mem.ogg: "), std::string::npos) << error;
+        EXPECT_NE(error.find(c.message), std::string::npos) << error;
+    }
 }
 
 } // namespace
