@@ -6,6 +6,7 @@
 #include "economy/ResourceExchanger.h"
 #include "economy/UpgradesManager.h"
 #include "pickups/ResourcesPoolManager.h"
+#include "progression/OnboardingQuests.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Scene.h"
 #include "view/HideObjectsFarFromPlayer.h"
@@ -34,6 +35,7 @@ void LevelSceneSetup::SceneSetupSequence() {
     if (present(hideObjectsFarFromPlayer, "hideObjectsFarFromPlayer")) UpdateHideThisIfIsFarFromPlayer();
     if (present(upgradesManager, "upgradesManager")) upgradesManager->UpgradePass();
     if (present(objectsDynamicList, "objectsDynamicList")) objectsDynamicList->SetupObjectsDynamicLists();
+    if (onboardingQuests) onboardingQuests->SetupOnboardingQuest();
 }
 
 // Build sites, those on switched-off island sets included, get their saved-key identifier and
@@ -68,6 +70,7 @@ void LevelSceneSetup::describe(Fields& f) {
     f("upgradesManager", upgradesManager);
     f("objectsDynamicList", objectsDynamicList);
     f("resourcesPoolManager", resourcesPoolManager);
+    f("onboardingQuests", onboardingQuests);
 }
 
 } // namespace isles

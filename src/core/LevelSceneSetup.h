@@ -8,6 +8,7 @@ namespace isles {
 
 class HideObjectsFarFromPlayer;
 class ObjectsDynamicList;
+class OnboardingQuests;
 class ResourceExchanger;
 class ResourcesPoolManager;
 class UpgradesManager;
@@ -21,6 +22,7 @@ public:
     UpgradesManager* upgradesManager = nullptr;
     ObjectsDynamicList* objectsDynamicList = nullptr;
     ResourcesPoolManager* resourcesPoolManager = nullptr;
+    OnboardingQuests* onboardingQuests = nullptr;  // a scene without the quest chain leaves it empty
 
     void SceneSetupSequence();
 
