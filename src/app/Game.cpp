@@ -82,6 +82,13 @@ int Game::start(InputBackend* windowInput) {
         haptics_ = std::make_unique<DeviceHaptics>();
     }
 
+    if (!options_.timeline.empty()) {
+        if (const std::string err = timeline_.open(options_.timeline); !err.empty()) {
+            std::fprintf(stderr, "isles: %s\n", err.c_str());
+            return 1;
+        }
+    }
+
     assets_ = std::make_unique<AssetLibrary>(ISLES_ASSETS_DIR, registry_);
     if (!loadScene(options_.scene)) return 1;
     return 0;
@@ -104,6 +111,8 @@ bool Game::frame(float delta) {
     if (autopilot_) autopilot_->beforeFrame(*scene_);
     runFrame(*scene_, delta);
     ++frames_;
+    unlocks_.afterFrame(*scene_);
+    timeline_.afterFrame(*this);
     if (!scene_->pendingLoad().empty()) {
         const std::string wanted = scene_->pendingLoad();
         const std::string path = wanted == scene_->name() ? scenePath_ : "scenes/" + wanted + ".json";

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "app/Options.h"
+#include "app/Timeline.h"
+#include "app/UnlockLog.h"
 #include "platform/data/AssetLibrary.h"
 #include "platform/data/ComponentRegistry.h"
 #include "platform/input/Input.h"
@@ -45,6 +47,7 @@ public:
     QualitySettings& quality() { return quality_; }
     const std::string& savePath() const { return savePath_; }
     long framesRun() const { return frames_; }
+    const UnlockLog& unlocks() const { return unlocks_; }
 
 private:
     Options options_;
@@ -63,6 +66,8 @@ private:
     std::string scenePath_;
     std::string savePath_;
     long frames_ = 0;
+    UnlockLog unlocks_;
+    Timeline timeline_;
 
     Services services();
     bool loadScene(const std::string& path);
