@@ -6,6 +6,7 @@
 
 #include "app/Autopilot.h"
 #include "app/GameComponents.h"
+#include "app/GameModels.h"
 #include "platform/analytics/AnalyticsClient.h"
 #include "platform/audio/SdlAudioBackend.h"
 #include "platform/audio/SilentAudioBackend.h"
@@ -20,7 +21,10 @@ namespace isles {
 
 namespace fs = std::filesystem;
 
-Game::Game(const Options& options) : options_(options) { registerGameComponents(registry_); }
+Game::Game(const Options& options) : options_(options) {
+    registerGameComponents(registry_);
+    registerGameModels(models_);
+}
 
 Game::~Game() {
     scene_.reset();  // components may still reach the facilities while they go
@@ -36,6 +40,7 @@ Services Game::services() {
     s.haptics = haptics_.get();
     s.quality = &quality_;
     s.analytics = analytics_.get();
+    s.models = &models_;
     return s;
 }
 

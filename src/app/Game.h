@@ -15,6 +15,7 @@
 #include "platform/quality/QualitySettings.h"
 #include "platform/random/Random.h"
 #include "platform/scene/Scene.h"
+#include "platform/sceneview/ModelCatalog.h"
 
 namespace isles {
 
@@ -45,6 +46,7 @@ public:
     AudioBackend* audio() { return audio_.get(); }
     Autopilot* autopilot() { return autopilot_.get(); }
     QualitySettings& quality() { return quality_; }
+    const ModelCatalog& models() const { return models_; }
     const std::string& savePath() const { return savePath_; }
     long framesRun() const { return frames_; }
     const UnlockLog& unlocks() const { return unlocks_; }
@@ -52,6 +54,7 @@ public:
 private:
     Options options_;
     ComponentRegistry registry_;
+    ModelCatalog models_;
     std::unique_ptr<AssetLibrary> assets_;
     std::unique_ptr<PrefsStore> prefs_;
     std::unique_ptr<ScriptedInputBackend> scripted_;
