@@ -4,7 +4,9 @@
 #include "economy/ExchangerPlayerPrefs.h"
 #include "economy/GathererFinishCheck.h"
 #include "economy/ResourceExchanger.h"
+#include "economy/UpgradesManager.h"
 #include "pickups/ResourcesPoolManager.h"
+#include "progression/OnboardingQuests.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Scene.h"
 
@@ -28,7 +30,9 @@ void LevelSceneSetup::onStart() { SceneSetupSequence(); }
 void LevelSceneSetup::SceneSetupSequence() {
     if (present(resourcesPoolManager, "resourcesPoolManager")) resourcesPoolManager->SetupResourcesPoolManager();
     UpdateResourceExchangers();
+    if (present(upgradesManager, "upgradesManager")) upgradesManager->UpgradePass();
     if (present(objectsDynamicList, "objectsDynamicList")) objectsDynamicList->SetupObjectsDynamicLists();
+    if (onboardingQuests) onboardingQuests->SetupOnboardingQuest();
 }
 
 // Build sites, those on switched-off island sets included, get their saved-key identifier and
@@ -51,8 +55,10 @@ void LevelSceneSetup::UpdateResourceExchangers() {
 
 void LevelSceneSetup::describe(Fields& f) {
     f("resourceExchangers", resourceExchangers);
+    f("upgradesManager", upgradesManager);
     f("objectsDynamicList", objectsDynamicList);
     f("resourcesPoolManager", resourcesPoolManager);
+    f("onboardingQuests", onboardingQuests);
 }
 
 } // namespace isles

@@ -7,17 +7,21 @@
 namespace isles {
 
 class ObjectsDynamicList;
+class OnboardingQuests;
 class ResourceExchanger;
 class ResourcesPoolManager;
+class UpgradesManager;
 
 class LevelSceneSetup : public Component {
     ISLES_COMPONENT(LevelSceneSetup)
 public:
-    // In this order; hideObjectsFarFromPlayer and upgradesManager join after resourceExchangers,
-    // and onboardingQuests last, as their components come.
+    // In this order; hideObjectsFarFromPlayer joins after resourceExchangers, and onboardingQuests
+    // last, as their components come.
     std::vector<ResourceExchanger*> resourceExchangers;  // filled by the sequence
+    UpgradesManager* upgradesManager = nullptr;
     ObjectsDynamicList* objectsDynamicList = nullptr;
     ResourcesPoolManager* resourcesPoolManager = nullptr;
+    OnboardingQuests* onboardingQuests = nullptr;  // a scene without the quest chain leaves it empty
 
     void SceneSetupSequence();
 

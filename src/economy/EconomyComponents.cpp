@@ -20,6 +20,10 @@
 #include "economy/Shop.h"
 #include "economy/ShowExchangerFeedbackNearPlayer.h"
 #include "economy/ShowUI.h"
+#include "economy/UpgradeBar.h"
+#include "economy/UpgradeData.h"
+#include "economy/UpgradesManager.h"
+#include "economy/UpgradesPlayerDetector.h"
 #include "platform/sceneview/SpriteRenderer.h"
 #include "economy/pulsingObject.h"
 #include "platform/data/ComponentRegistry.h"
@@ -48,7 +52,11 @@ void registerEconomyComponents(ComponentRegistry& r) {
     r.add<ShowUI>();
     r.add<SellBar>();
     r.add<Shop>();
+    r.add<UpgradesManager>();
+    r.add<UpgradeBar>();
+    r.add<UpgradesPlayerDetector>();
     r.addAsset<BackpackData>();
+    r.addAsset<UpgradeData>();
 }
 
 } // namespace isles

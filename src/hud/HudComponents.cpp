@@ -4,7 +4,12 @@
 #include "hud/CaptionsSpawner.h"
 #include "hud/ManyResourcesCaption.h"
 #include "hud/ObjectBump.h"
+#include "hud/LanguageData.h"
 #include "hud/ResourcesUI.h"
+#include "hud/SetupLanguage.h"
+#include "hud/UIinfo.h"
+#include "hud/UIinfoDetector.h"
+#include "hud/UIswitch.h"
 #include "platform/data/ComponentRegistry.h"
 
 namespace isles {
@@ -15,6 +20,11 @@ void registerHudComponents(ComponentRegistry& r) {
     r.add<ManyResourcesCaption>();
     r.add<ResourcesUI>();
     r.add<ObjectBump>();
+    r.add<UIinfo>();
+    r.add<UIinfoDetector>();
+    r.add<UIswitch>();
+    r.add<SetupLanguage>();
+    r.addAsset<LanguageData>();
 }
 
 } // namespace isles

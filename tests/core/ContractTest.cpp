@@ -30,7 +30,8 @@ TEST(CoreContract, ClassesAreRegisteredUnderTheirNamesWithTheirFields) {
           "playerLevel", "objectBump", "resourcesTransferFeedback", "manyResourcesCaption", "customLogEventManager"}},
         {"ObjectsDynamicList", {"player", "allCharactersHeldResources", "depositOperators", "resourceOperators"}},
         {"DataHolder", {"playerSettingsData"}},
-        {"LevelSceneSetup", {"resourceExchangers", "objectsDynamicList", "resourcesPoolManager"}},
+        {"LevelSceneSetup", {"resourceExchangers", "upgradesManager", "objectsDynamicList", "resourcesPoolManager",
+                             "onboardingQuests"}},
         {"ResourcesHolder", {"resourcesData"}},
         {"ResourcesMultipliers", {"multipliers"}},
     });

@@ -105,7 +105,8 @@ TEST(Registry, SetupWithoutItsListSkipsTheStepWithAnError) {
     World w;
     w.scene.createObject("Setup")->addComponent<LevelSceneSetup>();
     runFrame(w.scene, kFrame);
-    EXPECT_EQ(log.count(LogLevel::Error), 2);  // one per step without its reference
+    EXPECT_EQ(log.count(LogLevel::Error), 3);  // one per step without its reference
     EXPECT_TRUE(log.contains("resourcesPoolManager"));
+    EXPECT_TRUE(log.contains("upgradesManager"));
     EXPECT_TRUE(log.contains("objectsDynamicList"));
 }

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/data/ComponentRegistry.h"
+#include "platform/data/JsonText.h"
 #include "platform/data/ObjectBuilder.h"
 #include "platform/data/Prefab.h"
 #include "platform/scene/Scene.h"
@@ -29,6 +30,7 @@ std::string AssetLibrary::absolute(const std::string& path) const {
 namespace {
 
 bool readFile(const std::string& path, std::string& out) {
+    if (std::error_code ec; fs::is_directory(path, ec)) return false;
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
     std::ostringstream ss;
@@ -81,11 +83,7 @@ Asset* AssetLibrary::load(const std::string& path, std::vector<std::string>& err
         asset = std::move(s);
     } else if (ext == ".json") {
         json j;
-        try {
-            j = json::parse(bytes);
-        } catch (const json::parse_error& e) {
-            return fail(path + ": " + e.what());
-        }
+        if (std::string error; !parseJsonText(bytes, j, error)) return fail(path + ": " + error);
         if (!j.is_object()) return fail(path + ": expected a JSON object");
         if (j.contains("root")) {
             auto p = std::make_unique<Prefab>();

@@ -4,18 +4,13 @@
 
 #include "platform/data/AssetLibrary.h"
 #include "platform/data/ComponentRegistry.h"
+#include "platform/data/JsonText.h"
 #include "platform/data/Prefab.h"
 #include "platform/scene/Scene.h"
 
 namespace isles {
 
 using nlohmann::json;
-
-std::string describeJson(const json& v) {
-    std::string s = v.dump();
-    if (s.size() > 40) s = s.substr(0, 37) + "...";
-    return s;
-}
 
 namespace {
 
@@ -111,6 +106,11 @@ void ObjectBuilder::readValue(const json& v, FieldRef ref, const std::string& ct
         *static_cast<bool*>(ref.ptr) = v.get<bool>();
         return;
     case FieldKind::Int:
+        if (v.is_number_unsigned()) {
+            if (v.get<unsigned long long>() > unsigned(INT32_MAX)) return expected("a 32-bit int");
+            *static_cast<int*>(ref.ptr) = int(v.get<unsigned long long>());
+            return;
+        }
         if (v.is_number_integer()) {
             const auto x = v.get<long long>();
             if (x < INT32_MIN || x > INT32_MAX) return expected("a 32-bit int");
@@ -123,8 +123,7 @@ void ObjectBuilder::readValue(const json& v, FieldRef ref, const std::string& ct
         }
         return expected("an int");
     case FieldKind::Float:
-        if (!v.is_number()) return expected("a number");
-        *static_cast<float*>(ref.ptr) = v.get<float>();
+        if (!jsonToFloat(v, *static_cast<float*>(ref.ptr))) return expected("a number within the float range");
         return;
     case FieldKind::String:
         if (!v.is_string()) return expected("a string");
@@ -145,8 +144,7 @@ void ObjectBuilder::readValue(const json& v, FieldRef ref, const std::string& ct
             return expected(n == 2 ? "[x, y]" : n == 3 ? "[x, y, z]" : "[r, g, b, a] or \"#RRGGBB\"");
         }
         for (std::size_t i = 0; i < n; ++i) {
-            if (!v[i].is_number()) return expected("numbers");
-            out[i] = v[i].get<float>();
+            if (!jsonToFloat(v[i], out[i])) return expected("numbers within the float range");
         }
         return;
     }
@@ -211,15 +209,17 @@ void ObjectBuilder::applyTransform(const json& j, GameObject& o, const std::stri
         auto it = j.find(key);
         if (it == j.end()) return false;
         if (allowScalar && it->is_number()) {
-            v = glm::vec3(it->get<float>());
+            float s = 0;
+            if (jsonToFloat(*it, s)) {
+                v = glm::vec3(s);
+                return true;
+            }
+        } else if (it->is_array() && it->size() == 3 && jsonToFloat((*it)[0], v.x) && jsonToFloat((*it)[1], v.y) &&
+                   jsonToFloat((*it)[2], v.z)) {
             return true;
         }
-        if (!it->is_array() || it->size() != 3 || !(*it)[0].is_number() || !(*it)[1].is_number() || !(*it)[2].is_number()) {
-            error(where + ", " + key, "expected [x, y, z], got " + describeJson(*it));
-            return false;
-        }
-        v = {(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>()};
-        return true;
+        error(where + ", " + key, "expected [x, y, z] within the float range, got " + describeJson(*it));
+        return false;
     };
     if (read3("position", false)) o.transform().setLocalPosition(v);
     if (read3("rotation", false)) o.transform().setLocalEulerAngles(v);
@@ -290,12 +290,26 @@ void ObjectBuilder::applyOverrides(const json& overrides, GameObject& inst, Game
         const std::string ctx = objectContext(source, *target) + ", component " + type + ", field";
         readFields(*it, ctx + " ", target, outerRoot, [](void* p, Fields& f) { static_cast<Component*>(p)->describe(f); },
                    c, {"enabled"});
-        if (auto en = it->find("enabled"); en != it->end() && en->is_boolean()) c->setEnabled(en->get<bool>());
+        if (!it->is_object()) continue;
+        if (auto en = it->find("enabled"); en != it->end()) {
+            if (en->is_boolean()) c->setEnabled(en->get<bool>());
+            else error(ctx + " enabled", "expected true or false, got " + describeJson(*en));
+        }
     }
 }
 
 GameObject* ObjectBuilder::build(const json& j, GameObject* parent, GameObject* root, const std::string& source) {
     const std::string parentPath = parent ? parent->path() : "";
+    if (depth_ >= kMaxObjectDepth) {
+        error(source + ": under " + (parentPath.empty() ? "/" : parentPath),
+              "objects nest deeper than " + std::to_string(kMaxObjectDepth) + " levels");
+        return nullptr;
+    }
+    struct Deeper {
+        int& d;
+        explicit Deeper(int& depth) : d(++depth) {}
+        ~Deeper() { --d; }
+    } deeper(depth_);
     if (!j.is_object()) {
         error(source + ": under " + (parentPath.empty() ? "/" : parentPath), "expected an object, got " + describeJson(j));
         return nullptr;

@@ -16,6 +16,9 @@ class Component;
 class GameObject;
 class Scene;
 
+// Objects nest at most this many levels, counted across templates placed inside templates.
+inline constexpr int kMaxObjectDepth = 120;
+
 class ObjectBuilder {
 public:
     // `checkAbsolute` false leaves references to "/..." unchecked (templates checked on their own).
@@ -46,6 +49,7 @@ private:
     std::vector<std::string>& errors_;
     bool checkAbsolute_;
     std::vector<Fixup> fixups_;
+    int depth_ = 0;  // objects being built, outermost first (templates included)
 
     void error(const std::string& context, const std::string& message);
     void readValue(const nlohmann::json& v, FieldRef ref, const std::string& context, GameObject* self,
@@ -55,7 +59,5 @@ private:
     void applyOverrides(const nlohmann::json& overrides, GameObject& root, GameObject* outerRoot, const std::string& source);
     GameObject* resolvePath(const std::string& path, GameObject* self, GameObject* instanceRoot, std::string& why) const;
 };
-
-std::string describeJson(const nlohmann::json& v);
 
 } // namespace isles

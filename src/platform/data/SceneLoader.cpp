@@ -1,11 +1,13 @@
 #include "platform/data/SceneLoader.h"
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/data/AssetLibrary.h"
+#include "platform/data/JsonText.h"
 #include "platform/data/ObjectBuilder.h"
 #include "platform/scene/DataCheck.h"
 #include "platform/scene/Scene.h"
@@ -45,10 +47,8 @@ std::string LoadResult::message() const {
 LoadResult loadSceneText(Scene& scene, AssetLibrary& assets, const std::string& text, const std::string& source) {
     LoadResult r;
     json j;
-    try {
-        j = json::parse(text);
-    } catch (const json::parse_error& e) {
-        r.errors.push_back(source + ": " + e.what());
+    if (std::string error; !parseJsonText(text, j, error)) {
+        r.errors.push_back(source + ": " + error);
         return r;
     }
     if (!j.is_object() || !j.contains("objects") || !j["objects"].is_array()) {
@@ -60,7 +60,7 @@ LoadResult loadSceneText(Scene& scene, AssetLibrary& assets, const std::string& 
             r.errors.push_back(source + ": unknown key \"" + it.key() + "\"");
     }
     if (auto f = j.find("fixedDeltaTime"); f != j.end()) {
-        if (f->is_number() && f->get<float>() > 0) scene.time().fixedDeltaTime = f->get<float>();
+        if (float dt = 0; jsonToFloat(*f, dt) && dt > 0) scene.time().fixedDeltaTime = dt;
         else r.errors.push_back(source + ": fixedDeltaTime must be a positive number");
     }
     scene.beginCreation();
@@ -74,6 +74,11 @@ LoadResult loadSceneText(Scene& scene, AssetLibrary& assets, const std::string& 
 }
 
 LoadResult loadScene(Scene& scene, AssetLibrary& assets, const std::string& path) {
+    if (std::error_code ec; std::filesystem::is_directory(assets.absolute(path), ec)) {
+        LoadResult r;
+        r.errors.push_back(path + ": is a folder, not a scene file (looked at " + assets.absolute(path) + ")");
+        return r;
+    }
     std::ifstream in(assets.absolute(path), std::ios::binary);
     if (!in) {
         LoadResult r;

@@ -14,7 +14,11 @@
 // ".." its parent, "Child/Grandchild" below it, "~" the root of the enclosing template copy);
 // components by an object path, optionally with ":Type" (default: the first component of the
 // field's type on that object); assets by file ("data/Backpack.json", "icons/Wood.png").
-// Every error names the file, the object path, the component and the field.
+// Every error names the file, the object path, the component and the field; a path that is a folder,
+// text that is not JSON and numbers out of range (1e400 anywhere, a float field beyond the float
+// range) are errors like any other. Limits, so that loading stays linear in the size of the file:
+// JSON nests at most 256 levels per file (JsonText.h) and objects at most 120 levels, templates
+// included (ObjectBuilder.h).
 #include <string>
 #include <vector>
 

@@ -2,6 +2,7 @@
 
 #include "platform/data/AssetLibrary.h"
 #include "platform/data/ComponentRegistry.h"
+#include "platform/data/ObjectBuilder.h"
 #include "platform/data/Prefab.h"
 #include "platform/data/SceneLoader.h"
 #include "platform/runtime/Frame.h"
@@ -131,7 +132,21 @@ TEST_F(LoaderTest, BadDataNamesFileObjectComponentAndField) {
         const char* expected;
     };
     const Case cases[] = {
-        {R"({ "objects": [ { "name": "P", )", "test.json: [json.exception.parse_error"},
+        {R"({ "objects": [ { "name": "P", )", "test.json: parse error at line 1, column 31"},
+        // Every error of the JSON library is a message, numbers out of range included.
+        {R"({ "objects": [ { "name": "P", "position": [1e400, 0, 0] } ] })",
+         "test.json: number overflow parsing '1e400'"},
+        {R"({ "objects": [ { "name": "P", "components": [ { "type": "Holder", "speed": 1e39 } ] } ] })",
+         "test.json: object /P, component Holder, field speed: expected a number within the float range, got 1e+39"},
+        {R"({ "objects": [ { "name": "P", "scale": -1e300 } ] })",
+         "test.json: object /P, scale: expected [x, y, z] within the float range"},
+        {R"({ "objects": [ { "name": "P", "components": [ { "type": "Holder", "amount": 18446744073709551615 } ] } ] })",
+         "test.json: object /P, component Holder, field amount: expected a 32-bit int"},
+        {R"({ "objects": [ { "name": "P", "components": [ { "type": "Holder", "data": "data/Overflow.json" } ] } ] })",
+         "field data: data/Overflow.json: number overflow parsing '1e400'"},
+        // A template's override takes the same checks as a component written out.
+        {R"({ "objects": [ { "prefab": "prefabs/Tree.json", "name": "T", "overrides": { "Holder": { "enabled": 3 } } } ] })",
+         "test.json: object /T, component Holder, field enabled: expected true or false, got 3"},
         {R"({ "objects": [ { "name": "P", "components": [ { "type": "Nope" } ] } ] })",
          "test.json: object /P, component Nope: unknown component type"},
         {R"({ "objects": [ { "name": "P", "components": [ { "type": "Holder", "amuont": 1 } ] } ] })",
@@ -159,6 +174,39 @@ TEST_F(LoaderTest, BadDataNamesFileObjectComponentAndField) {
         ASSERT_FALSE(r.ok()) << c.scene;
         EXPECT_NE(r.message().find(c.expected), std::string::npos) << "got: " << r.message() << "wanted: " << c.expected;
     }
+}
+
+// Nesting costs linear time: a limit on depth is a clear error, and text nested too deep for the
+// limit is refused before it is parsed, however deep it goes.
+TEST_F(LoaderTest, NestingIsLimitedWithAClearError) {
+    auto chain = [](int levels) {
+        std::string open, close;
+        for (int i = 0; i < levels; ++i) {
+            open += R"({ "name": "L", "children": [ )";
+            close += " ] }";
+        }
+        return R"({ "objects": [ )" + open + close + " ] }";
+    };
+    {
+        Scene s;
+        const LoadResult r = loadSceneText(s, assets, chain(kMaxObjectDepth), "deep.json");
+        EXPECT_TRUE(r.ok()) << r.message();
+    }
+    {
+        Scene s;
+        const LoadResult r = loadSceneText(s, assets, chain(kMaxObjectDepth + 1), "deep.json");
+        EXPECT_NE(r.message().find("objects nest deeper than 120 levels"), std::string::npos) << r.message();
+    }
+    for (const std::string& text : {chain(20000), std::string(R"({ "objects": [ { "position": )") + std::string(100000, '[')}) {
+        Scene s;
+        const LoadResult r = loadSceneText(s, assets, text, "deep.json");
+        EXPECT_EQ(r.message(), "deep.json: nested deeper than 256 levels of arrays and objects\n");
+    }
+}
+
+TEST_F(LoaderTest, AFolderIsNotASceneFile) {
+    const LoadResult r = loadScene(scene, assets, "data");
+    EXPECT_NE(r.message().find("data: is a folder, not a scene file"), std::string::npos) << r.message();
 }
 
 TEST_F(LoaderTest, SceneWithErrorsIsNotBroughtToLife) {
