@@ -250,7 +250,8 @@ def hud_children():
         debug_panel(),
         # Seventeen presses on the top-left corner reveal the debug and developer panels.
         obj("DebugSwitch", [rect((0, 1), pos=(40, -40), size=(80, 80)),
-                            comp("DebugSwitch", debugSettings=["../DebugPanel", "../DeveloperPanel"])]),
+                            comp("DebugSwitch", debugSettings=["../DebugPanel", "../DeveloperPanel"]),
+                            comp("UIButton", target=".:DebugSwitch", operation="Switch")]),
         obj("WhiteFlash", [stretch(), image(None, "#FFFFFF00")]),
     ]
 
