@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "app/Autopilot.h"
+#include "app/GuidedAutopilot.h"
 #include "app/GameComponents.h"
 #include "platform/analytics/AnalyticsClient.h"
 #include "platform/audio/SdlAudioBackend.h"
@@ -69,7 +70,8 @@ int Game::start(InputBackend* windowInput) {
             }
         }
         windowInput = scripted_.get();
-        if (options_.autoplay) autopilot_ = std::make_unique<Autopilot>(*scripted_);
+        if (options_.autoplayGuided) guided_ = std::make_unique<GuidedAutopilot>(*scripted_);
+        else if (options_.autoplay) autopilot_ = std::make_unique<Autopilot>(*scripted_);
     }
     input_ = std::make_unique<Input>(*windowInput, glm::ivec2(options_.width, options_.height));
 
@@ -102,6 +104,7 @@ bool Game::loadScene(const std::string& path) {
 
 bool Game::frame(float delta) {
     if (autopilot_) autopilot_->beforeFrame(*scene_);
+    if (guided_) guided_->beforeFrame(*scene_);
     runFrame(*scene_, delta);
     ++frames_;
     if (!scene_->pendingLoad().empty()) {

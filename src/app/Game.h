@@ -18,6 +18,7 @@ namespace isles {
 
 class AnalyticsClient;
 class Autopilot;
+class GuidedAutopilot;
 class InputBackend;
 class AudioBackend;
 class Haptics;
@@ -42,6 +43,7 @@ public:
     ScriptedInputBackend* scriptedInput() { return scripted_.get(); }
     AudioBackend* audio() { return audio_.get(); }
     Autopilot* autopilot() { return autopilot_.get(); }
+    GuidedAutopilot* guidedAutopilot() { return guided_.get(); }
     QualitySettings& quality() { return quality_; }
     const std::string& savePath() const { return savePath_; }
     long framesRun() const { return frames_; }
@@ -56,6 +58,7 @@ private:
     std::unique_ptr<AudioBackend> audio_;
     std::unique_ptr<Haptics> haptics_;
     std::unique_ptr<Autopilot> autopilot_;
+    std::unique_ptr<GuidedAutopilot> guided_;
     std::unique_ptr<AnalyticsClient> analytics_;
     Random random_;
     QualitySettings quality_;

@@ -20,6 +20,7 @@ struct Options {
     int height = 1170;
     std::string screenshot;
     bool autoplay = false;
+    bool autoplayGuided = false;  // --autoplay guided: follows only what the guidance shows
     bool analytics = true;
     float frameTime = 1.0f / 60.0f;
     bool verbose = false;  // information lines on the terminal too, not only in the log file
