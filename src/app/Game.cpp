@@ -7,6 +7,7 @@
 #include "app/Autopilot.h"
 #include "app/GuidedAutopilot.h"
 #include "app/GameComponents.h"
+#include "app/GameModels.h"
 #include "platform/analytics/AnalyticsClient.h"
 #include "platform/audio/SdlAudioBackend.h"
 #include "platform/audio/SilentAudioBackend.h"
@@ -21,7 +22,10 @@ namespace isles {
 
 namespace fs = std::filesystem;
 
-Game::Game(const Options& options) : options_(options) { registerGameComponents(registry_); }
+Game::Game(const Options& options) : options_(options) {
+    registerGameComponents(registry_);
+    registerGameModels(models_);
+}
 
 Game::~Game() {
     scene_.reset();  // components may still reach the facilities while they go
@@ -37,6 +41,7 @@ Services Game::services() {
     s.haptics = haptics_.get();
     s.quality = &quality_;
     s.analytics = analytics_.get();
+    s.models = &models_;
     return s;
 }
 
@@ -84,6 +89,13 @@ int Game::start(InputBackend* windowInput) {
         haptics_ = std::make_unique<DeviceHaptics>();
     }
 
+    if (!options_.timeline.empty()) {
+        if (const std::string err = timeline_.open(options_.timeline); !err.empty()) {
+            std::fprintf(stderr, "isles: %s\n", err.c_str());
+            return 1;
+        }
+    }
+
     assets_ = std::make_unique<AssetLibrary>(ISLES_ASSETS_DIR, registry_);
     if (!loadScene(options_.scene)) return 1;
     return 0;
@@ -107,6 +119,8 @@ bool Game::frame(float delta) {
     if (guided_) guided_->beforeFrame(*scene_);
     runFrame(*scene_, delta);
     ++frames_;
+    unlocks_.afterFrame(*scene_);
+    timeline_.afterFrame(*this);
     if (!scene_->pendingLoad().empty()) {
         const std::string wanted = scene_->pendingLoad();
         const std::string path = wanted == scene_->name() ? scenePath_ : "scenes/" + wanted + ".json";

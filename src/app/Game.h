@@ -5,6 +5,8 @@
 #include <string>
 
 #include "app/Options.h"
+#include "app/Timeline.h"
+#include "app/UnlockLog.h"
 #include "platform/data/AssetLibrary.h"
 #include "platform/data/ComponentRegistry.h"
 #include "platform/input/Input.h"
@@ -13,6 +15,7 @@
 #include "platform/quality/QualitySettings.h"
 #include "platform/random/Random.h"
 #include "platform/scene/Scene.h"
+#include "platform/sceneview/ModelCatalog.h"
 
 namespace isles {
 
@@ -45,12 +48,15 @@ public:
     Autopilot* autopilot() { return autopilot_.get(); }
     GuidedAutopilot* guidedAutopilot() { return guided_.get(); }
     QualitySettings& quality() { return quality_; }
+    const ModelCatalog& models() const { return models_; }
     const std::string& savePath() const { return savePath_; }
     long framesRun() const { return frames_; }
+    const UnlockLog& unlocks() const { return unlocks_; }
 
 private:
     Options options_;
     ComponentRegistry registry_;
+    ModelCatalog models_;
     std::unique_ptr<AssetLibrary> assets_;
     std::unique_ptr<PrefsStore> prefs_;
     std::unique_ptr<ScriptedInputBackend> scripted_;
@@ -66,6 +72,8 @@ private:
     std::string scenePath_;
     std::string savePath_;
     long frames_ = 0;
+    UnlockLog unlocks_;
+    Timeline timeline_;
 
     Services services();
     bool loadScene(const std::string& path);

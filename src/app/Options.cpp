@@ -49,6 +49,7 @@ Options:
   --analytics on|off     collect analytics events beside the save (default on)
   --size WxH             window size in pixels (default 540x1170)
   --screenshot PATH      save the last rendered frame as PNG (with --frames)
+  --timeline PATH        write a sample of the run every 5 game seconds there, one JSON line each
   --verbose              print information lines on the terminal too (they always go to
                          isles.log beside the save; errors are always printed)
   --help                 show this text
@@ -129,6 +130,8 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
             o.height = h;
         } else if (a == "--screenshot") {
             if (!value(o.screenshot)) return r;
+        } else if (a == "--timeline") {
+            if (!value(o.timeline)) return r;
         } else {
             r.error = "unknown option \"" + a + "\"";
             return r;

@@ -19,6 +19,7 @@ struct Options {
     int width = 540;
     int height = 1170;
     std::string screenshot;
+    std::string timeline;  // samples of the run, one JSON line every few game seconds
     bool autoplay = false;
     bool autoplayGuided = false;  // --autoplay guided: follows only what the guidance shows
     bool analytics = true;

@@ -4,6 +4,7 @@
 
 #include "app/Game.h"
 #include "core/IsPlayerCheck.h"
+#include "core/SavedKeys.h"
 #include "economy/HeldResources.h"
 #include "economy/PlayerLevel.h"
 #include "progression/BumpUnlockedObject.h"
@@ -66,6 +67,17 @@ json buildReport(Game& game, double wallSeconds) {
     for (BumpUnlockedObject* b : scene.findAll<BumpUnlockedObject>(true))
         if (!objects.contains(b->gameObject().name())) objects[b->gameObject().name()] = objectState(b->gameObject());
     r["objects"] = objects;
+
+    // When each island set switched on in this run (0: on at the start), and the bought upgrade levels.
+    json unlocks = json::object();
+    for (const auto& e : game.unlocks().entries())
+        if (e.at >= 0) unlocks[e.name] = e.at;
+    r["unlocks"] = unlocks;
+    json upgrades = json::object();
+    for (auto k : {SavedKeys::kWorkerWoodLevel, SavedKeys::kWorkerStoneLevel, SavedKeys::kSawmillLevel,
+                   SavedKeys::kStoneMineLevel})
+        upgrades[k.key] = SavedKeys::read(game.prefs(), k);
+    r["upgrades"] = upgrades;
     return r;
 }
 

@@ -31,16 +31,24 @@ void DepositRegenerationProgression::onStart() {
 void DepositRegenerationProgression::onFrame() {
     if (!SpawnedDepositRegenerationProgression) return;
     Transform& indicator = SpawnedDepositRegenerationProgression->transform();
+    const bool refilling = progressionImage && progressionImage->fillAmount < 1;
+    // Hidden and staying hidden: where it would sit on screen shows nowhere, so it costs one test.
+    if (!refilling && indicator.localScale() == glm::vec3(0)) return;
     if (CameraMain) {
         const glm::vec3 screen = CameraMain->worldToScreen(transform().position() + UIoffset);
-        if (auto* rect = SpawnedDepositRegenerationProgression->getComponent<UIRect>())
-            setScreenPosition(*rect, glm::vec2(screen), screenSizeOf(services()));
-        else
-            indicator.setPosition(screen);
+        if (UIRect* rect = indicatorRect()) setScreenPosition(*rect, glm::vec2(screen), screenSizeOf(services()));
+        else indicator.setPosition(screen);
     }
-    indicator.setEulerAngles(glm::vec3(0));
-    const bool refilling = progressionImage && progressionImage->fillAmount < 1;
+    indicator.setRotation(glm::quat(1, 0, 0, 0));  // zero Euler angles
     indicator.setLocalScale(glm::vec3(refilling ? 1.0f : 0.0f));
+}
+
+UIRect* DepositRegenerationProgression::indicatorRect() {
+    if (rectOf_ != SpawnedDepositRegenerationProgression) {
+        rectOf_ = SpawnedDepositRegenerationProgression;
+        rect_ = rectOf_ ? rectOf_->getComponent<UIRect>() : nullptr;
+    }
+    return rect_;
 }
 
 void DepositRegenerationProgression::ShowRegenerationUI(float regenerationTime) {

@@ -1,6 +1,7 @@
 #pragma once
 // The radial refill indicator of a dormant deposit (or of an animal or grower): a HUD object that
-// follows the deposit on screen and is visible exactly while its fill runs from 0 to 1.
+// follows the deposit on screen and is visible exactly while its fill runs from 0 to 1. While it is
+// hidden and its fill stays full, a frame leaves it alone.
 #include <glm/vec3.hpp>
 
 #include "platform/scene/Component.h"
@@ -12,6 +13,7 @@ class GameObject;
 class Prefab;
 class SceneCamera;
 class UIImage;
+class UIRect;
 
 class DepositRegenerationProgression : public Component {
     ISLES_COMPONENT(DepositRegenerationProgression)
@@ -30,6 +32,11 @@ public:
     void onStart() override;
     void onFrame() override;
     void describe(Fields& f) override;
+
+private:
+    GameObject* rectOf_ = nullptr;  // the instance whose rectangle rect_ is
+    UIRect* rect_ = nullptr;
+    UIRect* indicatorRect();
 };
 
 } // namespace isles

@@ -37,23 +37,23 @@ TEST(Autoplay, FinishesTheFirstBuildSiteAndTheNextStartKeepsIt) {
     TempDir dir;
     const std::string save = dir.file("s.sqlite");
     const RunResult first = runGame({"--headless", "--autoplay", "--game-seconds", kFirstSiteSeconds, "--save", save,
-                                     "--report", dir.file("r1.json"), "--watch", "IslandSet3", "--analytics", "off"});
+                                     "--report", dir.file("r1.json"), "--watch", "IslandSet1", "--analytics", "off"});
     ASSERT_EQ(first.exitCode, 0) << first.output;
     const auto r1 = readJson(dir.file("r1.json"));
     const auto needs = siteNeeds(r1);
     ASSERT_FALSE(needs.empty()) << r1["prefs"].dump();
     for (auto& [key, amount] : needs) EXPECT_EQ(amount, 0) << key;
-    EXPECT_TRUE(r1["objects"]["IslandSet3"]["activeSelf"].get<bool>());
+    EXPECT_TRUE(r1["objects"]["IslandSet1"]["activeSelf"].get<bool>());
     EXPECT_GT(r1["player"]["level"].get<int>() * 1000 + r1["player"]["experience"].get<double>(), 1000.0);
 
     // The next start: the island set is on at the end of the first frame, at full size (no unlock
     // effect), and the inventory is the saved one.
     const RunResult second = runGame({"--headless", "--frames", "1", "--save", save, "--report", dir.file("r2.json"),
-                                      "--watch", "IslandSet3", "--analytics", "off"});
+                                      "--watch", "IslandSet1", "--analytics", "off"});
     ASSERT_EQ(second.exitCode, 0) << second.output;
     const auto r2 = readJson(dir.file("r2.json"));
-    EXPECT_TRUE(r2["objects"]["IslandSet3"]["activeInHierarchy"].get<bool>());
-    EXPECT_EQ(r2["objects"]["IslandSet3Visual"]["scale"], nlohmann::json::array({1.0, 1.0, 1.0}));
+    EXPECT_TRUE(r2["objects"]["IslandSet1"]["activeInHierarchy"].get<bool>());
+    EXPECT_EQ(r2["objects"]["IslandSet1Visual"]["scale"], nlohmann::json::array({1.0, 1.0, 1.0}));
     EXPECT_EQ(r2["player"]["resources"], r1["player"]["resources"]);
 }
 

@@ -1,7 +1,7 @@
-// A level-up in the real game: the player, one experience point short of level 2 in a prepared save,
+// A level-up in the real game: the player, one experience point short of level 10 in a prepared save,
 // walks to the tree north-west of the start, chops it and collects the first piece. That piece opens
-// the level gate (the north island appears and becomes walkable) and the analytics file gains the
-// level event 3 s later.
+// the level gate on the south shore (the south island appears and becomes walkable) and the analytics
+// file gains the level event 3 s later.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -16,14 +16,18 @@ using namespace e2e;
 namespace {
 
 // Toward the tree at (-5, 5) until the trunk stops the player, let go so the player faces it and
-// swings; later, up the screen and a little right: over the land bridge onto the north island.
+// swings; later, down the screen and a little right to the middle of the bridge, then straight down
+// over it onto the south island.
 const char* kScript = R"(1.205 down 270 400
 1.305 move 170 500
 2.9 up
 7.505 down 270 400
-7.605 move 303 520
-12.0 up
+7.605 move 304 250
+11.6 move 270 250
+15.5 up
 )";
+
+constexpr int kGateLevel = 10;
 
 struct Outcome {
     nlohmann::json report;
@@ -38,12 +42,12 @@ Outcome playFor(double seconds) {
         auto opened = isles::openPrefsStore(save);
         EXPECT_TRUE(opened) << opened.error;
         if (!opened) return {};
-        opened.store->setInt("playerLevel", 1);
-        opened.store->setFloat("playerXP", 9.0f);  // level 1 asks for 10
+        opened.store->setInt("playerLevel", kGateLevel - 1);
+        opened.store->setFloat("playerXP", 319.0f);  // level 9 asks for 320
     }
     writeFile(dir.file("input.txt"), kScript);
     const RunResult r = runGame({"--headless", "--game-seconds", std::to_string(seconds), "--save", save, "--report",
-                                 dir.file("r.json"), "--input-script", dir.file("input.txt"), "--watch", "IslandSet2",
+                                 dir.file("r.json"), "--input-script", dir.file("input.txt"), "--watch", "IslandSet8",
                                  "--watch", "LockDisplay"});
     EXPECT_EQ(r.exitCode, 0) << r.output;
     Outcome out;
@@ -57,36 +61,36 @@ Outcome playFor(double seconds) {
 
 const nlohmann::json* levelEvent(const Outcome& r) {
     for (const auto& e : r.events)
-        if (e["event"] == "Player_Level_2") return &e;
+        if (e["event"] == "Player_Level_" + std::to_string(kGateLevel)) return &e;
     return nullptr;
 }
 
-bool gateOpen(const Outcome& r) { return r.report["objects"]["IslandSet2"]["activeSelf"].get<bool>(); }
+bool gateOpen(const Outcome& r) { return r.report["objects"]["IslandSet8"]["activeSelf"].get<bool>(); }
 
 } // namespace
 
 TEST(LevelGate, TheLevelUpOpensTheGateAndIsReportedThreeSecondsLater) {
-    // The whole story: level 2, the gate open, its lock display gone, the event sent, and the player
-    // standing on the north island, which the world bounds took in when it appeared.
-    const Outcome full = playFor(13.0);
+    // The whole story: level 10, the gate open, its lock display gone, the event sent, and the player
+    // standing on the south island, which the world bounds took in when it appeared.
+    const Outcome full = playFor(16.5);
     ASSERT_TRUE(full.report.is_object());
-    EXPECT_EQ(full.report["prefs"]["playerLevel"], 2);
+    EXPECT_EQ(full.report["prefs"]["playerLevel"], kGateLevel);
     EXPECT_TRUE(gateOpen(full));
     EXPECT_FALSE(full.report["objects"]["LockDisplay"]["activeSelf"].get<bool>());
     const nlohmann::json* event = levelEvent(full);
-    ASSERT_NE(event, nullptr) << "no Player_Level_2 in the analytics file";
+    ASSERT_NE(event, nullptr) << "no level event in the analytics file";
     EXPECT_EQ((*event)["params"]["testParameter"], "parameter");
-    EXPECT_GT(full.report["player"]["position"][2].get<float>(), 16.0f);  // the closed island's edge is at 14.6
+    EXPECT_LT(full.report["player"]["position"][2].get<float>(), -26.0f);  // the south island begins at -25
 
     // Pin the level-up to the 3 s before the event: a run that stops just after that moment is at
     // level 2 with the gate open and nothing reported yet; one that stops just before is still at
     // level 1 with the gate shut.
     const double levelUp = (*event)["gameTime"].get<double>() - 3.0;
     const Outcome after = playFor(levelUp + 0.02);
-    EXPECT_EQ(after.report["prefs"]["playerLevel"], 2);
+    EXPECT_EQ(after.report["prefs"]["playerLevel"], kGateLevel);
     EXPECT_TRUE(gateOpen(after));
     EXPECT_EQ(levelEvent(after), nullptr);
     const Outcome before = playFor(levelUp - 0.03);
-    EXPECT_EQ(before.report["prefs"].value("playerLevel", 1), 1);
+    EXPECT_EQ(before.report["prefs"].value("playerLevel", 1), kGateLevel - 1);
     EXPECT_FALSE(gateOpen(before));
 }

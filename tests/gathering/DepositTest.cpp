@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "GatheringWorld.h"
+#include "platform/sceneview/SceneCamera.h"
+#include "platform/sceneview/UIScreen.h"
 
 using namespace isles;
 using namespace isles::test;
@@ -11,10 +13,19 @@ struct DepositWorld : GatheringWorld {
     Deposit tree;
     CurrentTools* tools = nullptr;  // strength 3 for Wood
 
-    explicit DepositWorld(int hp = 5, bool withIndicator = false) {
+    SceneCamera* camera = nullptr;
+
+    explicit DepositWorld(int hp = 5, bool withIndicator = false, bool withCamera = false) {
         tool(axe, "Axe", "Wood", 3);
         scene.beginCreation();
         base();
+        if (withCamera) {
+            GameObject* o = scene.createObject("MainCamera");
+            o->setTag("MainCamera");
+            o->transform().setPosition({0, 11.6f, -17});
+            o->transform().setEulerAngles({32, 0, 0});
+            camera = o->addComponent<SceneCamera>();
+        }
         tree = deposit("Tree", "Wood", hp, {0, 0, 0});
         if (withIndicator) indicator(tree);
         tools = scene.createObject("Hand")->addComponent<CurrentTools>();
@@ -177,4 +188,38 @@ TEST(Deposit, RefillIndicatorIsShownExactlyWhileTheRefillRuns) {
     w.seconds(5.1f);
     EXPECT_FLOAT_EQ(refill->progressionImage->fillAmount, 1);
     EXPECT_EQ(shown->transform().localScale(), glm::vec3(0));
+}
+
+// A hidden indicator is left alone, so what moved while it was hidden (the deposit, the camera) must
+// be caught up the frame it shows; while shown it follows the camera every frame.
+TEST(Deposit, RefillIndicatorShowsOverTheDepositWhereverItAndTheCameraWentMeanwhile) {
+    DepositWorld w(2, true, true);
+    DepositRegenerationProgression* refill = w.tree.op->depositRegenerationProgression;
+    ASSERT_EQ(refill->CameraMain, w.camera);
+    refill->UIoffset = {0, 3.5f, 0};
+    UIRect* rect = refill->SpawnedDepositRegenerationProgression->getComponent<UIRect>();
+    ASSERT_NE(rect, nullptr);
+    const glm::vec2 screen(540, 1170);
+    auto expectOverTheDeposit = [&] {
+        const glm::vec3 at = w.camera->worldToScreen(w.tree.op->transform().position() + refill->UIoffset);
+        const glm::vec2 shown = screenPositionOf(*rect, screen);
+        EXPECT_NEAR(shown.x, at.x, 1e-3f);
+        EXPECT_NEAR(shown.y, at.y, 1e-3f);
+    };
+    w.frame();
+    ASSERT_EQ(rect->transform().localScale(), glm::vec3(0));
+
+    w.tree.op->transform().setPosition({4, 0, 3});
+    w.camera->transform().setPosition({4, 11.6f, -14});
+    w.frame();
+    w.tree.op->ReduceThisDeposit(w.tools, false);
+    w.frame();
+    EXPECT_EQ(rect->transform().localScale(), glm::vec3(1));
+    expectOverTheDeposit();
+
+    w.camera->transform().setPosition({-2, 9, -12});
+    w.frame();
+    expectOverTheDeposit();
+    w.seconds(10.1f);
+    EXPECT_EQ(rect->transform().localScale(), glm::vec3(0));
 }

@@ -45,7 +45,7 @@ def placed(prefab, name, pos=None, rot=None, overrides=None, scale=None):
     if rot is not None:
         o["rotation"] = vec(*rot)
     if scale is not None:
-        o["scale"] = num(float(scale))
+        o["scale"] = vec(*scale) if isinstance(scale, (list, tuple)) else num(float(scale))
     if overrides:
         o["overrides"] = overrides
     return o

@@ -5,53 +5,124 @@ def square(xs, zs):
     return [(x, z) for z in zs for x in xs]
 
 
-# name, ground cells, centre (the visual group grows from here), open at start
-ISLAND_SETS = [
-    ("IslandSet1", square((-10, 0, 10), (-10, 0, 10)), (0, 0), True),
-    # north, behind the level gate: a land bridge and a 3 x 2 island
-    ("IslandSet2", [(0, 20)] + square((-10, 0, 10), (30, 40)), (0, 30), False),
-    # east, behind the build site: a land bridge and a 2 x 3 island
-    ("IslandSet3", [(20, 0)] + square((30, 40), (-10, 0, 10)), (30, 0), False),
+def cells(xs, zs):
+    return square(xs, zs)
+
+
+# The island chain, in the order it opens. Each set: its ground cells (a one-cell bridge first where
+# it joins the chain, `bridge` giving its axis), the centre the visual group grows from, and a title.
+# The start island is open; every other set is switched off until its build site or gate opens it.
+#
+#              IslandSet5 ── IslandSet6 ── IslandSet4          (stone mine, market, wood workers)
+#                  │             │
+#              IslandSet7    IslandSet3 ── IslandSet2          (sawmill)
+#                  │                           │
+#                Bridge ── StartIsland ── IslandSet1           (converter)
+#                              │
+#                          IslandSet8 ── IslandSet18
+ISLANDS = [
+    dict(name="StartIsland", cells=square((-10, 0, 10), (-10, 0, 10)), centre=(0, 0), open=True,
+         title="Start"),
+    dict(name="IslandSet1", cells=[(20, 0)] + square((30, 40), (-10, 0, 10)), centre=(35, 0), bridge="x",
+         title="Converter Island"),
+    dict(name="IslandSet2", cells=[(40, 20)] + square((30, 40, 50), (30, 40)), centre=(40, 35), bridge="z",
+         title="Forest Island"),
+    dict(name="IslandSet3", cells=[(20, 30)] + square((0, 10), (30, 40)), centre=(5, 35), bridge="x",
+         title="Sawmill Island"),
+    dict(name="IslandSet6", cells=[(0, 50)] + square((-10, 0, 10), (60, 70)), centre=(0, 65), bridge="z",
+         title="Market Island"),
+    dict(name="IslandSet4", cells=[(20, 70)] + square((30, 40, 50), (60, 70, 80)), centre=(40, 70), bridge="x",
+         title="Wood Worker Island"),
+    dict(name="IslandSet5", cells=[(-20, 60)] + square((-40, -30), (50, 60, 70)), centre=(-35, 60), bridge="x",
+         title="Stone Mine Island"),
+    dict(name="IslandSet7", cells=[(-30, 40)] + square((-40, -30), (10, 20, 30)), centre=(-35, 20), bridge="z",
+         title="Quarry Island"),
+    dict(name="Bridge", cells=[(-20, 10)], centre=(-20, 10), bridge="x", title="Bridge"),
+    dict(name="IslandSet8", cells=[(0, -20)] + square((-10, 0, 10), (-30, -40)), centre=(0, -35), bridge="z",
+         title="South Island"),
+    dict(name="IslandSet18", cells=[(20, -30)] + square((30, 40), (-30, -40)), centre=(35, -35), bridge="x",
+         title="Treasure Island"),
 ]
+ISLAND_SETS = [(i["name"], i["cells"], i["centre"], i.get("open", False)) for i in ISLANDS]
+
+
+def island(name):
+    for i in ISLANDS:
+        if i["name"] == name:
+            return i
+    raise KeyError(name)
+
+
+# Build sites, in the order the chain asks for them: where the site stands (world x, z, on an open
+# island), what it needs and which set it opens. Sites 1, 3 and 6 take Wood, 2, 4 and 5 coins, 7 Stone.
+SITES = [
+    dict(island="StartIsland", at=(12.5, 0), needs=[("Wood", 10)], opens="IslandSet1"),
+    dict(island="IslandSet1", at=(40, 12.5), needs=[("Currency", 10)], opens="IslandSet2"),
+    dict(island="IslandSet2", at=(27.5, 30), needs=[("Wood", 30)], opens="IslandSet3"),
+    dict(island="IslandSet3", at=(0, 42.5), needs=[("Wood", 60)], opens="IslandSet6"),
+    dict(island="IslandSet6", at=(12.5, 70), needs=[("Currency", 80)], opens="IslandSet4"),
+    dict(island="IslandSet6", at=(-12.5, 60), needs=[("Currency", 200)], opens="IslandSet5"),
+    dict(island="IslandSet5", at=(-30, 47.5), needs=[("Stone", 60)], opens="IslandSet7"),
+    dict(island="IslandSet7", at=(-27.5, 10), needs=[("Stone", 80), ("Wood", 80)], opens="Bridge"),
+    dict(island="IslandSet8", at=(12.5, -30), needs=[("Currency", 600)], opens="IslandSet18"),
+]
+# The south island waits behind a level gate on the start island's south shore.
+LEVEL_GATES = [dict(level=10, opens="IslandSet8", at=(0, -12.5))]
 
 # Deposits: island set, world x, z, turn about y (and the tree's model). The ground south of the start
 # point stays clear: it is the first thing the player sees. The end-to-end tests walk from the start
 # straight north, west and south-west, and to the first tree: keep those lines free of deposits.
+# Rocks stand only where Stone has somewhere to go (a site that needs it, the shop).
 TREES = [
-    ("IslandSet1", -5, 5, 20, "tree"),
-    ("IslandSet1", -9, 9, 75, "pineTree"),
-    ("IslandSet1", -12.5, 4, 140, "roundTree"),
-    ("IslandSet1", -4, 12, 200, "tree"),
-    ("IslandSet1", 5, 11.5, 260, "pineTree"),
-    ("IslandSet1", -12, -8, 310, "roundTree"),
-    ("IslandSet1", 12, -10, 45, "tree"),
-    ("IslandSet2", -11, 32, 10, "pineTree"),
-    ("IslandSet2", -6, 38, 100, "pineTree"),
-    ("IslandSet2", 4, 42, 190, "roundTree"),
-    ("IslandSet2", 10, 33, 280, "tree"),
-    ("IslandSet2", -2, 44, 330, "pineTree"),
-    ("IslandSet3", 42, 11, 60, "roundTree"),
+    ("StartIsland", -5, 5, 20, "tree"),
+    ("StartIsland", -9, 9, 75, "pineTree"),
+    ("StartIsland", -12.5, 4, 140, "roundTree"),
+    ("StartIsland", -4, 12, 200, "tree"),
+    ("StartIsland", 5, 11.5, 260, "pineTree"),
+    ("StartIsland", -12, -8, 310, "roundTree"),
+    ("StartIsland", 12, -10, 45, "tree"),
+    ("StartIsland", 8, 6, 110, "roundTree"),
 ]
-ROCKS = [
-    ("IslandSet1", 7, 5, 0),
-    ("IslandSet1", 10.5, 9.5, 70),
-    ("IslandSet1", -13, -4, 150),
-    ("IslandSet2", 8, 43, 30),
-    ("IslandSet2", -10, 43, 200),
-    ("IslandSet3", 43, -11, 120),
-    ("IslandSet3", 27, 10, 240),
-]
+ROCKS = []
 
+
+def scatter(name, count, keep_out, seed, margin=2.0):
+    """`count` places on island `name`'s cells (its bridge left out), at least 3 units from each other
+    and from every point of `keep_out` (world x, z, radius), picked by a fixed pseudo-random walk."""
+    isl = island(name)
+    land = isl["cells"][1:] if isl.get("bridge") else isl["cells"]
+    state = seed * 2654435761 % 4294967296 or 1
+    out = []
+    tries = 0
+    while len(out) < count and tries < 5000:
+        tries += 1
+        state = (state * 1103515245 + 12345) % 2147483648
+        cx, cz = land[state % len(land)]
+        state = (state * 1103515245 + 12345) % 2147483648
+        dx = (state % 1000) / 1000.0 * (10 - 2 * margin) - (5 - margin)
+        state = (state * 1103515245 + 12345) % 2147483648
+        dz = (state % 1000) / 1000.0 * (10 - 2 * margin) - (5 - margin)
+        x, z = round(cx + dx, 1), round(cz + dz, 1)
+        if any((x - px) ** 2 + (z - pz) ** 2 < 9 for (px, pz, _) in out):
+            continue
+        if any((x - kx) ** 2 + (z - kz) ** 2 < r * r for (kx, kz, r) in keep_out):
+            continue
+        out.append((x, z, (state // 7) % 360))
+    assert len(out) == count, "%s: room for only %d of %d deposits" % (name, len(out), count)
+    return out
+
+
+TREE_STYLES = ("tree", "pineTree", "roundTree")
 TREE_HP, TREE_REGROW = 3, 12.0
 ROCK_HP, ROCK_REGROW = 4, 15.0
 
 LEVEL_XP = [0, 10, 25, 45, 70, 100, 140, 190, 250, 320, 400, 500, 620, 760, 920, 1100]
-LEVEL_GATE = dict(level=2, opens="IslandSet2", at=(0, 13.5))
-BUILD_SITE = dict(island="IslandSet1", at=(12.5, 0), needs=[("Wood", 10)], opens="IslandSet3")
-# The sawmill makes a log every `interval` seconds up to `capacity`; the market turns `wood` logs into
-# `coins` coins.
-SAWMILL = dict(island="IslandSet3", at=(38, 6), interval=3.0, capacity=10)
-MARKET = dict(island="IslandSet3", at=(38, -6), wood=5, coins=10)
+# The converter turns `wood` logs into `coins` coins: two logs a coin, the shop's rate.
+CONVERTER = dict(island="IslandSet1", at=(36, -5), wood=2, coins=1)
+# The producers make a unit every `interval` seconds up to `capacity` (their level-0 values; the
+# upgrades raise them).
+SAWMILL = dict(island="IslandSet3", at=(8, 35), interval=3.0, capacity=10)
+STONE_MINE = dict(island="IslandSet5", at=(-38, 66), interval=4.0, capacity=10)
 
 RESOURCE_TYPES = ["Wood", "Stone", "Currency"]
 PIECE_MODELS = {"Wood": "logPiece", "Stone": "stonePiece", "Currency": "coin"}

@@ -11,6 +11,7 @@ void Camera::setPerspective(float fovDegrees, float nearPlane, float farPlane) {
     fov_ = fovDegrees;
     near_ = nearPlane;
     far_ = farPlane;
+    updateExtent();
 }
 
 void Camera::setOrthographic(float size, float nearPlane, float farPlane) {
@@ -18,6 +19,7 @@ void Camera::setOrthographic(float size, float nearPlane, float farPlane) {
     orthoSize_ = size;
     near_ = nearPlane;
     far_ = farPlane;
+    updateExtent();
 }
 
 void Camera::lookAt(const glm::vec3& target, const glm::vec3& up) {
@@ -29,12 +31,18 @@ void Camera::lookAt(const glm::vec3& target, const glm::vec3& up) {
     if (glm::length(glm::cross(f, u)) < 1e-6f) u = glm::vec3(0.0f, 0.0f, 1.0f);
     if (glm::length(glm::cross(f, u)) < 1e-6f) u = glm::vec3(0.0f, 1.0f, 0.0f);
     // quatLookAtLH builds a rotation whose +Z is the direction.
-    rotation_ = glm::normalize(glm::quatLookAtLH(f, glm::normalize(u)));
+    setRotation(glm::quatLookAtLH(f, glm::normalize(u)));
 }
 
 void Camera::setViewport(int width, int height) {
     width_ = std::max(width, 1);
     height_ = std::max(height, 1);
+    updateExtent();
+}
+
+void Camera::updateExtent() {
+    const float h = projection_ == Projection::Orthographic ? orthoSize_ : std::tan(glm::radians(fov_) * 0.5f);
+    unitHalfExtent_ = {h * aspect(), h};
 }
 
 glm::mat4 Camera::viewMatrix() const {
@@ -52,13 +60,12 @@ glm::mat4 Camera::projectionMatrix() const {
 }
 
 glm::vec2 Camera::halfExtentAt(float depth) const {
-    if (projection_ == Projection::Orthographic) return {orthoSize_ * aspect(), orthoSize_};
-    const float h = std::tan(glm::radians(fov_) * 0.5f) * depth;
-    return {h * aspect(), h};
+    if (projection_ == Projection::Orthographic) return unitHalfExtent_;
+    return unitHalfExtent_ * depth;
 }
 
 glm::vec3 Camera::worldToScreen(const glm::vec3& world) const {
-    const glm::vec3 local = glm::conjugate(rotation_) * (world - position_);
+    const glm::vec3 local = toCamera_ * (world - position_);
     float depth = local.z;
     glm::vec2 ndc;
     if (projection_ == Projection::Orthographic) {

@@ -17,6 +17,8 @@ class Camera {
 public:
     enum class Projection { Perspective, Orthographic };
 
+    Camera() { updateExtent(); }
+
     // fov is the vertical field of view in degrees.
     void setPerspective(float fovDegrees, float nearPlane, float farPlane);
     // size is half the vertical extent of the view in world units.
@@ -29,7 +31,10 @@ public:
     float farPlane() const { return far_; }
 
     void setPosition(const glm::vec3& p) { position_ = p; }
-    void setRotation(const glm::quat& r) { rotation_ = glm::normalize(r); }
+    void setRotation(const glm::quat& r) {
+        rotation_ = glm::normalize(r);
+        toCamera_ = glm::mat3_cast(glm::conjugate(rotation_));
+    }
     // Turns the camera so it looks at target, keeping world up as up as far as possible.
     void lookAt(const glm::vec3& target, const glm::vec3& up = {0.0f, 1.0f, 0.0f});
     const glm::vec3& position() const { return position_; }
@@ -60,6 +65,8 @@ public:
 private:
     // Half extents of the view at the given depth, in world units.
     glm::vec2 halfExtentAt(float depth) const;
+    // Keeps the half extents at depth 1 (orthographic: at any depth) for the conversions.
+    void updateExtent();
 
     Projection projection_ = Projection::Perspective;
     float fov_ = 60.0f;
@@ -70,6 +77,9 @@ private:
     glm::quat rotation_{1.0f, 0.0f, 0.0f, 0.0f};
     int width_ = 540;
     int height_ = 1170;
+    // Derived from the fields above whenever a setter changes them.
+    glm::mat3 toCamera_{1.0f};                             // world directions into camera space
+    glm::vec2 unitHalfExtent_{1.0f};
 };
 
 } // namespace isles

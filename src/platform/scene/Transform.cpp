@@ -80,14 +80,18 @@ void Transform::setLocalScale(glm::vec3 s) {
 void Transform::setLocalEulerAngles(glm::vec3 deg) { setLocalRotation(quatFromEuler(deg)); }
 
 void Transform::markDirty() {
+    ++version_;
     if (dirty_) return;  // descendants are dirty already
     dirty_ = true;
+    inverseDirty_ = true;
     for (GameObject* c : owner_.children()) c->transform().markDirty();
 }
 
 void Transform::recompute() const {
-    glm::mat4 local = glm::translate(glm::mat4(1), localPosition_) * glm::mat4_cast(localRotation_) *
-                      glm::scale(glm::mat4(1), localScale_);
+    // Translation * rotation * scale, written out: the rotation's columns scaled per axis.
+    const glm::mat3 r = glm::mat3_cast(localRotation_);
+    const glm::mat4 local(glm::vec4(r[0] * localScale_.x, 0), glm::vec4(r[1] * localScale_.y, 0),
+                          glm::vec4(r[2] * localScale_.z, 0), glm::vec4(localPosition_, 1));
     if (Transform* p = parent()) {
         world_ = p->localToWorld() * local;
         worldRotation_ = p->rotation() * localRotation_;
@@ -96,6 +100,15 @@ void Transform::recompute() const {
         worldRotation_ = localRotation_;
     }
     dirty_ = false;
+}
+
+const glm::mat4& Transform::worldToLocal() const {
+    refresh();
+    if (inverseDirty_) {
+        inverse_ = glm::inverse(world_);
+        inverseDirty_ = false;
+    }
+    return inverse_;
 }
 
 const glm::mat4& Transform::localToWorld() const {
@@ -115,13 +128,25 @@ glm::vec3 Transform::lossyScale() const {
     return {glm::length(glm::vec3(world_[0])), glm::length(glm::vec3(world_[1])), glm::length(glm::vec3(world_[2]))};
 }
 
-glm::vec3 Transform::inverseTransformPoint(glm::vec3 world) const {
-    return glm::vec3(glm::inverse(localToWorld()) * glm::vec4(world, 1));
-}
-
 void Transform::setPosition(glm::vec3 p) {
     if (Transform* par = parent()) setLocalPosition(par->inverseTransformPoint(p));
     else setLocalPosition(p);
+}
+
+void Transform::setPositionAxis(int axis, float value) {
+    Transform* par = parent();
+    if (!par) {
+        localPosition_[axis] = value;
+        markDirty();
+        return;
+    }
+    // Moving along a world axis by d moves the local position by d times that axis in parent space,
+    // so neither this transform's world matrix nor a new inverse is needed.
+    const glm::mat4& toWorld = par->localToWorld();
+    const float now = toWorld[0][axis] * localPosition_.x + toWorld[1][axis] * localPosition_.y +
+                      toWorld[2][axis] * localPosition_.z + toWorld[3][axis];
+    localPosition_ += (value - now) * glm::vec3(par->worldToLocal()[axis]);
+    markDirty();
 }
 
 void Transform::setRotation(glm::quat r) {

@@ -2,6 +2,8 @@
 // Position, rotation and scale of a scene object, local to its parent, with world values computed
 // lazily. World convention: Y up, left-handed, +Z forward, X right. Euler angles are in degrees and
 // apply Z, then X, then Y.
+#include <cstdint>
+
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
@@ -34,6 +36,8 @@ public:
     glm::vec3 eulerAngles() const;
     glm::vec3 lossyScale() const;
     void setPosition(glm::vec3 p);
+    // Sets one axis (0 x, 1 y, 2 z) of the world position and keeps the other two.
+    void setPositionAxis(int axis, float value);
     void setRotation(glm::quat r);
     void setEulerAngles(glm::vec3 degrees);
 
@@ -47,8 +51,16 @@ public:
     void rotate(glm::vec3 degrees);
 
     const glm::mat4& localToWorld() const;
+    // The inverse of localToWorld, kept until the world values change.
+    const glm::mat4& worldToLocal() const;
     glm::vec3 transformPoint(glm::vec3 local) const { return glm::vec3(localToWorld() * glm::vec4(local, 1)); }
-    glm::vec3 inverseTransformPoint(glm::vec3 world) const;
+    glm::vec3 inverseTransformPoint(glm::vec3 world) const { return glm::vec3(worldToLocal() * glm::vec4(world, 1)); }
+
+    // Grows whenever the world values may have changed (a change here or above), so that a system
+    // can tell "unchanged since I last looked" from one comparison without reading the pose. Keep
+    // the version read together with the world values (position(), rotation(), ...): changes above
+    // a transform whose world values were never read since its last change need not show.
+    std::uint32_t version() const { return version_; }
 
     // Called by the scene when the parent changes.
     void markDirty();
@@ -60,7 +72,10 @@ private:
     glm::vec3 localScale_{1};
     mutable glm::mat4 world_{1};
     mutable glm::quat worldRotation_{1, 0, 0, 0};
-    mutable bool dirty_ = true;
+    mutable glm::mat4 inverse_{1};
+    std::uint32_t version_ = 0;
+    mutable bool dirty_ = true;          // world_ and worldRotation_ are stale
+    mutable bool inverseDirty_ = true;   // inverse_ is stale; always set while dirty_ is
 
     // World values are recomputed only after a change here or above.
     void refresh() const {

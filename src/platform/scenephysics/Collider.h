@@ -10,6 +10,7 @@
 //   keeps the collider out of the world until it grows.
 // - A collider on a child of a rigidbody keeps the offset it had from the body when it entered the
 //   world; call refresh() after moving it relative to the body, or after changing its fields.
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -57,6 +58,7 @@ private:
     glm::vec3 appliedScale_{1.0f};
     glm::vec3 syncedPosition_{0.0f};  // static colliders: the pose last given to the world
     glm::quat syncedRotation_{1, 0, 0, 0};
+    std::uint32_t syncedVersion_ = ~0u;  // the transform's version when scale and pose were last read
     bool pending_ = false;
 };
 

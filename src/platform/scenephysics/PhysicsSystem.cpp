@@ -93,12 +93,34 @@ void PhysicsSystem::createBody(Rigidbody& body) {
     body.id_ = world_.addBody(body.desc());
     body.syncedPosition_ = body.transform().position();
     body.syncedRotation_ = body.transform().rotation();
+    body.syncedVersion_ = body.transform().version();
 }
 
 void PhysicsSystem::syncToWorld() {
-    // Scale changes rebuild the collider's shape.
-    for (Collider* c : colliders_)
-        if (!c->pending_ && worldScale(c->transform()) != c->appliedScale_) markPending(*c);
+    // Transforms that kept their version since the last look were not touched here or above, so
+    // their scale and pose are as the world has them. Scale changes rebuild the collider's shape;
+    // static colliders take their new pose.
+    for (Collider* c : colliders_) {
+        if (c->pending_) continue;
+        const Transform& t = c->transform();
+        if (t.version() == c->syncedVersion_) continue;
+        if (worldScale(t) != c->appliedScale_) {
+            markPending(*c);
+            continue;
+        }
+        c->syncedVersion_ = t.version();
+        if (!c->staticBody_.valid()) continue;
+        const glm::vec3 p = t.position();
+        const glm::quat r = t.rotation();
+        if (p != c->syncedPosition_) {
+            world_.setPosition(c->staticBody_, p);
+            c->syncedPosition_ = p;
+        }
+        if (r != c->syncedRotation_) {
+            world_.setRotation(c->staticBody_, r);
+            c->syncedRotation_ = r;
+        }
+    }
 
     if (anyPending_ && !pendingBodies_.empty()) {
         for (Rigidbody* rb : pendingBodies_)
@@ -113,8 +135,10 @@ void PhysicsSystem::syncToWorld() {
     for (Rigidbody* rb : bodies_) {
         if (!rb->inWorld()) continue;
         const Transform& t = rb->transform();
+        if (t.version() == rb->syncedVersion_) continue;
         const glm::vec3 p = t.position();
         const glm::quat r = t.rotation();
+        rb->syncedVersion_ = t.version();
         if (p != rb->syncedPosition_) {
             world_.setPosition(rb->id_, p);
             rb->syncedPosition_ = p;
@@ -122,20 +146,6 @@ void PhysicsSystem::syncToWorld() {
         if (r != rb->syncedRotation_) {
             world_.setRotation(rb->id_, r);
             rb->syncedRotation_ = r;
-        }
-    }
-    for (Collider* c : colliders_) {
-        if (!c->staticBody_.valid() || c->pending_) continue;
-        const Transform& t = c->transform();
-        const glm::vec3 p = t.position();
-        const glm::quat r = t.rotation();
-        if (p != c->syncedPosition_) {
-            world_.setPosition(c->staticBody_, p);
-            c->syncedPosition_ = p;
-        }
-        if (r != c->syncedRotation_) {
-            world_.setRotation(c->staticBody_, r);
-            c->syncedRotation_ = r;
         }
     }
 
@@ -158,6 +168,7 @@ void PhysicsSystem::build(Collider& c) {
     const Transform& t = c.transform();
     const glm::vec3 scale = worldScale(t);
     c.appliedScale_ = scale;
+    c.syncedVersion_ = t.version();
     ColliderDesc desc = c.shapeFor(scale);
     if (!usable(desc)) return;  // (nearly) zero scale: out of the world until it grows
     desc.isTrigger = c.isTrigger;
@@ -220,6 +231,7 @@ void PhysicsSystem::syncBack() {
         // What the transform now answers; a later difference means game code moved it.
         rb->syncedPosition_ = t.position();
         rb->syncedRotation_ = t.rotation();
+        rb->syncedVersion_ = t.version();
     }
 }
 

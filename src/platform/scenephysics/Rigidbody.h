@@ -5,6 +5,8 @@
 // The fields are read when the body enters the world (when the component becomes live); change
 // them afterwards through the setters, which reach the world at once. The transform is the truth
 // between physics steps: a position or rotation written to it counts at the next step (or ray cast).
+#include <cstdint>
+
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
@@ -57,6 +59,7 @@ private:
     // The pose last exchanged with the world; a transform that differs was moved by game code.
     glm::vec3 syncedPosition_{0.0f};
     glm::quat syncedRotation_{1, 0, 0, 0};
+    std::uint32_t syncedVersion_ = ~0u;  // the transform's version when that pose was read
 };
 
 } // namespace isles

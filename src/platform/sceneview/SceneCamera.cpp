@@ -42,13 +42,27 @@ void SceneCamera::onEnable() {
 void SceneCamera::onDisable() { forget(this); }
 
 const Camera& SceneCamera::camera() {
-    if (projection == CameraProjection::Orthographic) camera_.setOrthographic(orthographicSize, nearClipPlane, farClipPlane);
-    else camera_.setPerspective(fieldOfView, nearClipPlane, farClipPlane);
-    camera_.setPosition(transform().position());
-    camera_.setRotation(transform().rotation());
+    // Rebuilt only when a field, the pose or the screen changed since the last call.
+    const Transform& t = transform();
+    glm::ivec2 size{camera_.viewportWidth(), camera_.viewportHeight()};
     if (const Input* input = services().input) {
-        const glm::ivec2 size = input->screenSize();
-        if (size.x > 0 && size.y > 0) camera_.setViewport(size.x, size.y);
+        const glm::ivec2 s = input->screenSize();
+        if (s.x > 0 && s.y > 0) size = s;
+    }
+    const bool ortho = projection == CameraProjection::Orthographic;
+    const bool lensChanged = camera_.projection() != (ortho ? Camera::Projection::Orthographic : Camera::Projection::Perspective) ||
+                             (ortho ? camera_.orthographicSize() != orthographicSize : camera_.fieldOfView() != fieldOfView) ||
+                             camera_.nearPlane() != nearClipPlane || camera_.farPlane() != farClipPlane;
+    if (lensChanged) {
+        if (ortho) camera_.setOrthographic(orthographicSize, nearClipPlane, farClipPlane);
+        else camera_.setPerspective(fieldOfView, nearClipPlane, farClipPlane);
+    }
+    if (size.x != camera_.viewportWidth() || size.y != camera_.viewportHeight()) camera_.setViewport(size.x, size.y);
+    if (t.version() != poseVersion_ || !posed_) {
+        camera_.setPosition(t.position());
+        camera_.setRotation(t.rotation());
+        poseVersion_ = t.version();
+        posed_ = true;
     }
     return camera_;
 }

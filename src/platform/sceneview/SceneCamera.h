@@ -5,6 +5,7 @@
 // main() is the most recently enabled live camera tagged "MainCamera" or flagged isMain; null when
 // there is none.
 #include <array>
+#include <cstdint>
 #include <string_view>
 
 #include "platform/camera/Camera.h"
@@ -32,7 +33,8 @@ public:
 
     static SceneCamera* main();
 
-    // The camera as it is now (pose from the transform, screen from the input service).
+    // The camera as it is now (pose from the transform, screen from the input service), brought up
+    // to date only where one of them changed since the last call.
     const Camera& camera();
     // Screen points are pixels from the bottom-left corner with z the depth in front of the camera.
     glm::vec3 worldToScreen(glm::vec3 world) { return camera().worldToScreen(world); }
@@ -45,6 +47,8 @@ public:
 
 private:
     Camera camera_;
+    std::uint32_t poseVersion_ = 0;  // the transform's version when camera_ took its pose
+    bool posed_ = false;
 };
 
 } // namespace isles

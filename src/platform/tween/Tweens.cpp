@@ -32,17 +32,12 @@ Tween& Tweens::to(const void* target, const GameObject* owner, float duration, T
 namespace {
 template <class Get, class Set>
 Tween::Apply lerpApply(glm::vec3 to, Get get, Set set) {
-    auto from = std::make_shared<glm::vec3>();
-    return [=](float e, bool first) {
-        if (first) *from = get();
-        set(*from + (to - *from) * e);
+    return [=, from = glm::vec3(0)](float e, bool first) mutable {
+        if (first) from = get();
+        set(from + (to - from) * e);
     };
 }
 
-glm::vec3 withAxis(glm::vec3 v, int axis, float x) {
-    v[axis] = x;
-    return v;
-}
 } // namespace
 
 Tween& Tweens::move(Transform& t, glm::vec3 to, float d) {
@@ -50,21 +45,31 @@ Tween& Tweens::move(Transform& t, glm::vec3 to, float d) {
                     lerpApply(to, [&t] { return t.position(); }, [&t](glm::vec3 v) { t.setPosition(v); }));
 }
 
-static Tween::Apply axisApply(Transform& t, int axis, float to, bool local) {
-    auto from = std::make_shared<float>();
-    return [=, &t](float e, bool first) {
-        glm::vec3 p = local ? t.localPosition() : t.position();
-        if (first) *from = p[axis];
-        p = withAxis(p, axis, *from + (to - *from) * e);
-        if (local) t.setLocalPosition(p);
-        else t.setPosition(p);
-    };
-}
+namespace {
+// One axis of the world (or local) position. Small enough to live inside the std::function, and it
+// writes only its axis, so it never reads the world position back after the first step.
+template <int Axis, bool Local> struct AxisMove {
+    Transform* t;
+    float to;
+    float from = 0;
+    void operator()(float e, bool first) {
+        if (first) from = Local ? t->localPosition()[Axis] : t->position()[Axis];
+        const float x = from + (to - from) * e;
+        if constexpr (Local) {
+            glm::vec3 p = t->localPosition();
+            p[Axis] = x;
+            t->setLocalPosition(p);
+        } else {
+            t->setPositionAxis(Axis, x);
+        }
+    }
+};
+} // namespace
 
-Tween& Tweens::moveX(Transform& t, float to, float d) { return this->to(&t, &t.gameObject(), d, axisApply(t, 0, to, false)); }
-Tween& Tweens::moveY(Transform& t, float to, float d) { return this->to(&t, &t.gameObject(), d, axisApply(t, 1, to, false)); }
-Tween& Tweens::moveZ(Transform& t, float to, float d) { return this->to(&t, &t.gameObject(), d, axisApply(t, 2, to, false)); }
-Tween& Tweens::localMoveY(Transform& t, float to, float d) { return this->to(&t, &t.gameObject(), d, axisApply(t, 1, to, true)); }
+Tween& Tweens::moveX(Transform& t, float to, float d) { return this->to(&t, &t.gameObject(), d, AxisMove<0, false>{&t, to}); }
+Tween& Tweens::moveY(Transform& t, float to, float d) { return this->to(&t, &t.gameObject(), d, AxisMove<1, false>{&t, to}); }
+Tween& Tweens::moveZ(Transform& t, float to, float d) { return this->to(&t, &t.gameObject(), d, AxisMove<2, false>{&t, to}); }
+Tween& Tweens::localMoveY(Transform& t, float to, float d) { return this->to(&t, &t.gameObject(), d, AxisMove<1, true>{&t, to}); }
 
 Tween& Tweens::localMove(Transform& t, glm::vec3 to, float d) {
     return this->to(&t, &t.gameObject(), d,

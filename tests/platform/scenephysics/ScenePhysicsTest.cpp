@@ -207,4 +207,36 @@ TEST_F(ScenePhysics, ChildCollidersMoveWithTheirBodyAndAScaleOfZeroKeepsOneOut) 
     EXPECT_EQ(physics.raycast({-5, 10, 0}, {0, -1, 0})->collider->gameObject().name(), "Bud");
 }
 
+// A static collider takes its pose and size from its object's world values, so a parent that moves,
+// turns or scales it carries it along, whether a step or a ray cast comes next.
+TEST_F(ScenePhysics, AStaticColliderFollowsItsParentsMovesAndScale) {
+    GameObject* stand = scene.createObject("Stand");
+    GameObject* crate = box("Crate", {0, 0.5f, 0}, {1, 1, 1});
+    crate->setParent(stand);
+    frames(1);
+    PhysicsSystem& physics = scene.system<PhysicsSystem>();
+    auto hitsCrate = [&](float x, float z) {
+        auto hit = physics.raycast({x, 10, z}, {0, -1, 0});
+        return hit && hit->collider->gameObject().name() == "Crate";
+    };
+    ASSERT_TRUE(hitsCrate(0, 0));
+
+    stand->transform().setPosition({6, 0, 0});
+    frames(1);
+    EXPECT_FALSE(hitsCrate(0, 0));
+    EXPECT_TRUE(hitsCrate(6, 0));
+
+    stand->transform().setPosition({6, 0, 5});  // read back by the ray cast, with no step between
+    EXPECT_TRUE(hitsCrate(6, 5));
+    EXPECT_FALSE(hitsCrate(6, 0));
+
+    stand->transform().setLocalScale({3, 1, 1});  // now 3 wide
+    frames(1);
+    EXPECT_TRUE(hitsCrate(7.3f, 5));
+    stand->transform().setEulerAngles({0, 90, 0});  // and 3 deep instead
+    frames(1);
+    EXPECT_FALSE(hitsCrate(7.3f, 5));
+    EXPECT_TRUE(hitsCrate(6, 6.3f));
+}
+
 } // namespace

@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "platform/scene/Scene.h"
+
+using namespace isles;
+
+namespace {
+
+void expectNear(glm::vec3 a, glm::vec3 b) {
+    EXPECT_NEAR(a.x, b.x, 1e-4f);
+    EXPECT_NEAR(a.y, b.y, 1e-4f);
+    EXPECT_NEAR(a.z, b.z, 1e-4f);
+}
+
+struct ParentPose {
+    const char* name;
+    glm::vec3 position;
+    glm::vec3 euler;
+    glm::vec3 scale;
+};
+
+} // namespace
+
+// World writes go through the parent's kept inverse; it must follow the parent whenever it changes.
+TEST(Transform, WorldWritesLandWhereAskedUnderParentsThatMoveTurnAndScale) {
+    const ParentPose poses[] = {
+        {"plain", {0, 0, 0}, {0, 0, 0}, {1, 1, 1}},
+        {"moved", {5, -2, 7}, {0, 0, 0}, {1, 1, 1}},
+        {"turned", {1, 0, 0}, {0, 90, 0}, {1, 1, 1}},
+        {"turned and squashed", {-3, 4, 2}, {30, 45, 10}, {2, 1, 0.5f}},
+    };
+    Scene scene;
+    GameObject* parent = scene.createObject("Parent");
+    GameObject* child = scene.createObject("Child", parent);
+    child->transform().setLocalPosition({1, 2, 3});
+    for (const ParentPose& pose : poses) {
+        SCOPED_TRACE(pose.name);
+        Transform& p = parent->transform();
+        Transform& c = child->transform();
+        (void)c.position();
+        (void)p.worldToLocal();  // kept from here on, so the change below must drop it
+        p.setPosition(pose.position);
+        p.setEulerAngles(pose.euler);
+        p.setLocalScale(pose.scale);
+
+        c.setPosition({4, 5, 6});
+        expectNear(c.position(), {4, 5, 6});
+        c.setPositionAxis(0, -1);
+        c.setPositionAxis(2, 9);
+        expectNear(c.position(), {-1, 5, 9});
+        c.setPositionAxis(1, 0.5f);
+        expectNear(c.position(), {-1, 0.5f, 9});
+        expectNear(p.inverseTransformPoint(p.transformPoint({0.3f, -2, 8})), {0.3f, -2, 8});
+    }
+}
+
+TEST(Transform, VersionGrowsWithEveryChangeHereOrAboveAndOnlyThen) {
+    Scene scene;
+    GameObject* root = scene.createObject("Root");
+    GameObject* child = scene.createObject("Child", root);
+    GameObject* grandchild = scene.createObject("Grandchild", child);
+    GameObject* sibling = scene.createObject("Sibling", root);
+    GameObject* all[] = {root, child, grandchild, sibling};
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+        bool grows[4];  // root, child, grandchild, sibling
+    };
+    const Case cases[] = {
+        {"nothing", [] {}, {false, false, false, false}},
+        {"child moves", [&] { child->transform().setLocalPosition({1, 0, 0}); }, {false, true, true, false}},
+        {"grandchild turns", [&] { grandchild->transform().setLocalEulerAngles({0, 30, 0}); }, {false, false, true, false}},
+        {"root scales", [&] { root->transform().setLocalScale(glm::vec3(2)); }, {true, true, true, true}},
+        {"child moves twice", [&] {
+             child->transform().setLocalPosition({2, 0, 0});
+             child->transform().setLocalPosition({3, 0, 0});
+         }, {false, true, true, false}},
+        {"sibling takes the child", [&] { child->setParent(sibling); }, {false, true, true, false}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        std::uint32_t before[4];
+        for (int i = 0; i < 4; ++i) {
+            (void)all[i]->transform().position();  // versions are compared as read with the pose
+            before[i] = all[i]->transform().version();
+        }
+        c.apply();
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(all[i]->transform().version() != before[i], c.grows[i]) << all[i]->name();
+    }
+}

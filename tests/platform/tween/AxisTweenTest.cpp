@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include "platform/runtime/Frame.h"
+#include "platform/scene/Scene.h"
+#include "platform/tween/Tweens.h"
+
+using namespace isles;
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60;
+
+void frames(Scene& scene, int n) {
+    for (int i = 0; i < n; ++i) runFrame(scene, kFrame);
+}
+
+} // namespace
+
+// The hop of a piece: x and z over the whole flight, y up and down in halves, each tween writing
+// only its own world axis. The piece's parent is turned and scaled and moves in mid-flight.
+TEST(AxisTween, EachAxisReachesItsWorldTargetWhileTheOthersRunAndTheParentMoves) {
+    Scene scene;
+    GameObject* parent = scene.createObject("InUse");
+    parent->transform().setPosition({2, 1, -3});
+    parent->transform().setEulerAngles({0, 60, 0});
+    parent->transform().setLocalScale({2, 1, 0.5f});
+    GameObject* piece = scene.createObject("Piece", parent);
+    piece->transform().setPosition({0, 0, 0});
+    Tweens& tweens = tweensOf(scene);
+    Transform& t = piece->transform();
+
+    tweens.moveX(t, 4, 1).setEase(Ease::InOutSine);
+    tweens.moveZ(t, -2, 1).setEase(Ease::InOutSine);
+    tweens.moveY(t, 1.5f, 0.5f).setEase(Ease::InOutSine);
+    frames(scene, 15);
+    const glm::vec3 quarter = t.position();
+    EXPECT_GT(quarter.x, 0.1f);
+    EXPECT_LT(quarter.x, 2.0f);
+    EXPECT_GT(quarter.y, 0.1f);
+    EXPECT_LT(quarter.z, -0.05f);
+
+    parent->transform().setPosition({-5, 3, 4});  // the world axes still go where they were sent
+    frames(scene, 16);
+    EXPECT_NEAR(t.position().y, 1.5f, 1e-4f);
+    tweens.moveY(t, 0, 0.5f).setEase(Ease::InOutSine);
+    frames(scene, 31);
+    EXPECT_NEAR(t.position().x, 4, 1e-4f);
+    EXPECT_NEAR(t.position().y, 0, 1e-4f);
+    EXPECT_NEAR(t.position().z, -2, 1e-4f);
+    EXPECT_EQ(tweens.active(), 0u);
+
+    // The local form moves along the parent's own axis.
+    const glm::vec3 local = t.localPosition();
+    tweens.localMoveY(t, local.y + 2, 0.25f);
+    frames(scene, 16);
+    EXPECT_NEAR(t.localPosition().x, local.x, 1e-5f);
+    EXPECT_NEAR(t.localPosition().y, local.y + 2, 1e-5f);
+    EXPECT_NEAR(t.localPosition().z, local.z, 1e-5f);
+}
