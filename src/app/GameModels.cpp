@@ -25,6 +25,7 @@ void registerGameModels(ModelCatalog& c) {
     c.add("storage", [] { return models::storage(); });
     c.add("signpost", [] { return models::buildSite(); });
     c.add("blobShadow", [] { return models::blobShadow(); });
+    c.add("pointerArrow", [] { return models::pointerArrow(); });
 }
 
 } // namespace isles

@@ -1,5 +1,6 @@
 #include "app/GuidedAutopilot.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <glm/geometric.hpp>
@@ -20,15 +21,21 @@ namespace isles {
 
 namespace {
 
-// How close it walks up to what the arrow hovers over, and how long a count may stand still there
-// before it walks round the target.
+// How close it walks up to the target, how near the target it walks straight at it, how long a count
+// may stand still there before it walks round the target, and the size of a ground tile.
 constexpr float kArrive = 1.2f;
+constexpr float kStraight = 7.0f;
 constexpr float kPatience = 4.0f;
 constexpr float kCircle = 2.6f;
+constexpr float kTile = 10.0f;
 
 glm::vec3 flat(glm::vec3 v) { return {v.x, 0.0f, v.z}; }
 
 bool shown(const RichTextLabel* l) { return l && l->alive() && l->gameObject().activeInHierarchy(); }
+
+glm::ivec2 tileOf(glm::vec3 p) { return {int(std::lround(p.x / kTile)), int(std::lround(p.z / kTile))}; }
+long long key(glm::ivec2 t) { return (static_cast<long long>(t.x) << 32) ^ static_cast<unsigned>(t.y); }
+glm::vec3 centreOf(glm::ivec2 t) { return {float(t.x) * kTile, 0.0f, float(t.y) * kTile}; }
 
 } // namespace
 
@@ -78,6 +85,65 @@ void GuidedAutopilot::steer(Scene& scene, glm::vec3 direction) {
     input_.push(InputEvent::move(anchor_ + drag * (screen.y * 0.2f)));
 }
 
+// True once it has stood still for a look while holding a drag: something is in the way.
+bool GuidedAutopilot::blocked(Scene& scene, glm::vec3 at) {
+    const float now = scene.time().time;
+    if (now < nextLook_) return false;
+    const bool moved = glm::length(at - lastSpot_) > 0.3f;
+    lastSpot_ = at;
+    nextLook_ = now + 0.75f;
+    return !moved && held_;
+}
+
+void GuidedAutopilot::travel(Scene& scene, glm::vec3 at, glm::vec3 target) {
+    const float now = scene.time().time;
+    const Tile here = tileOf(at), goal = tileOf(target);
+    auto estimate = [&](Tile t) {
+        auto it = cost_.find(key(t));
+        return it != cost_.end() ? it->second : float(std::abs(t.x - goal.x) + std::abs(t.y - goal.y));
+    };
+    if (stepping_ && here == step_) stepping_ = false;
+    if (stepping_ && now - stepSince_ > 10.0f) {  // a step that never arrives: that tile is closed
+        closed_.insert(key(step_));
+        stepping_ = false;
+    }
+    if (!stepping_) {
+        // The open neighbour that looks cheapest from here; this tile then costs at least one more.
+        const Tile sides[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+        float best = 1e9f;
+        for (Tile d : sides) {
+            const Tile n = here + d;
+            if (closed_.count(key(n))) continue;
+            if (const float c = 1.0f + estimate(n); c < best) {
+                best = c;
+                step_ = n;
+            }
+        }
+        if (best >= 1e9f) {  // shut in on every side: forget what it learned and try again
+            closed_.clear();
+            cost_.clear();
+            return release();
+        }
+        cost_[key(here)] = std::max(estimate(here), best);
+        stepping_ = true;
+        stepSince_ = now;
+        stepStuck_ = 0;
+    }
+    glm::vec3 way = centreOf(step_) - at;
+    if (blocked(scene, at)) {
+        // Held at the tile's edge: the sea, or a tree in the way. Once aside, then give the tile up.
+        if (++stepStuck_ >= 3) {
+            closed_.insert(key(step_));
+            stepping_ = false;
+            return;
+        }
+        asideSide_ = -asideSide_;
+        asideUntil_ = now + 1.0f;
+    }
+    if (now < asideUntil_) way = glm::vec3(-way.z, 0, way.x) * asideSide_;
+    steer(scene, way);
+}
+
 void GuidedAutopilot::follow(Scene& scene) {
     const float now = scene.time().time;
     const bool panel = shown(text_);
@@ -94,32 +160,40 @@ void GuidedAutopilot::follow(Scene& scene) {
     }
 
     PlayerDestinationPointer* p = pointer_;
-    if (!p || !p->alive() || !p->Player || !p->ArrowModel || !p->ArrowModel->activeInHierarchy()) return release();
+    GameObject* destination = p && p->alive() && p->ArrowModel && p->ArrowModel->activeInHierarchy() ? p->destination()
+                                                                                                   : nullptr;
+    if (!destination || !p->Player) return release();
     const glm::vec3 at = flat(p->Player->transform().position());
-
-    // Far: the arrow stays with the player and shows the way.
-    const Transform& arrow = p->transform();
-    const bool hovering = std::fabs(arrow.eulerAngles().x) > 45.0f;
-    if (!hovering) {
-        lastTarget_ = glm::vec3(1e9f);
+    const glm::vec3 target = flat(destination->transform().position());
+    if (glm::length(target - target_) > 0.5f) {
+        // A new target: what was learned on the way to the last one no longer holds (islands open).
+        target_ = target;
         lastProgress_ = now;
-        return steer(scene, flat(arrow.forward()));
-    }
-    // Near: the arrow hovers over its target. Walk up to it and wait while the panel moves on; a count
-    // that stands still sends it round the target.
-    const glm::vec3 target = flat(arrow.position());
-    if (glm::length(target - lastTarget_) > 0.5f) {
-        lastTarget_ = target;
-        lastProgress_ = now;
+        cost_.clear();
+        closed_.clear();
+        stepping_ = false;
         circleAngle_ = std::atan2(at.z - target.z, at.x - target.x);
     }
+    const float distance = glm::length(target - at);
+    if (distance > kStraight && tileOf(at) != tileOf(target)) {
+        lastProgress_ = now;
+        return travel(scene, at, target);
+    }
+    stepping_ = false;
+    // There: wait while the panel moves on; a count that stands still sends it round the target.
     if (now - lastProgress_ > kPatience) {
         circleAngle_ += scene.time().deltaTime * 0.8f;
         const glm::vec3 spot = target + glm::vec3(std::cos(circleAngle_), 0, std::sin(circleAngle_)) * kCircle;
         return steer(scene, spot - at);
     }
-    if (glm::length(target - at) > kArrive) return steer(scene, target - at);
-    release();
+    if (distance <= kArrive) return release();
+    glm::vec3 way = target - at;
+    if (blocked(scene, at)) {
+        asideSide_ = -asideSide_;
+        asideUntil_ = now + 0.8f;
+    }
+    if (now < asideUntil_) way = glm::vec3(-way.z, 0, way.x) * asideSide_;
+    steer(scene, way);
 }
 
 void GuidedAutopilot::beforeFrame(Scene& scene) {

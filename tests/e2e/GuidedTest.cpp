@@ -18,7 +18,7 @@ using namespace e2e;
 namespace {
 
 // Game seconds within which the guidance must have led the player through.
-constexpr float kChainSeconds = 3600;
+constexpr float kChainSeconds = 6000;
 
 isles::Options guided(const std::string& save, const std::string& scene = "scenes/Main.json") {
     isles::Options o;

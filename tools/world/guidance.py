@@ -21,9 +21,9 @@ QUEST_TEXTS = {
     "Bridge": "Build the great bridge",
     "IslandSet18": "Open the Treasure Island",
 }
-# The sets the quest chain leads to; later sites are the player's own to find.
-QUEST_SETS = ("IslandSet1", "IslandSet2", "IslandSet3", "IslandSet6", "IslandSet4", "IslandSet5", "IslandSet7",
-              "Bridge")
+# The sets the quest chain leads to, up to the stone mine; the Stone sites beyond it, and the sites
+# behind the level gate, are the player's own to find.
+QUEST_SETS = ("IslandSet1", "IslandSet2", "IslandSet3", "IslandSet6", "IslandSet4", "IslandSet5")
 # On the map: the main resource of each set and its short text.
 MAP_PLACES = {
     "StartIsland": ("Wood", "Start"),
@@ -276,6 +276,17 @@ def _sets(scene):
     return out
 
 
+def _name_sites_apart(scene):
+    """Build sites that share a name with a sibling (two on one island) are told apart by the set they
+    open, so that a quest's reference names one site."""
+    for _, o in _objects(scene):
+        kids = o.get("children", [])
+        for c in kids:
+            check = _component(c, "GathererFinishCheck")
+            if check and sum(1 for k in kids if k.get("name") == c.get("name")) > 1:
+                c["name"] = c["name"] + "To" + check.get("GameObjectToActivate", "").lstrip("/")
+
+
 def _sites(scene):
     """Build sites by the set they open: (path, object)."""
     out = {}
@@ -363,6 +374,7 @@ def _shop_labels(scene):
 
 
 def patch(scene, templates_):
+    _name_sites_apart(scene)
     sets = _sets(scene)
     sites = _sites(scene)
     chain = _chain_order(sites, sets)
