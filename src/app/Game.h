@@ -25,6 +25,7 @@ class GuidedAutopilot;
 class InputBackend;
 class AudioBackend;
 class Haptics;
+class RecordingInputBackend;
 
 class Game {
 public:
@@ -51,6 +52,9 @@ public:
     const ModelCatalog& models() const { return models_; }
     const std::string& savePath() const { return savePath_; }
     long framesRun() const { return frames_; }
+    unsigned long long seed() const { return seed_; }
+    // With --record: appends the way to replay the session headless to the recording (at exit).
+    void finishRecording();
     const UnlockLog& unlocks() const { return unlocks_; }
 
 private:
@@ -60,6 +64,7 @@ private:
     std::unique_ptr<AssetLibrary> assets_;
     std::unique_ptr<PrefsStore> prefs_;
     std::unique_ptr<ScriptedInputBackend> scripted_;
+    std::unique_ptr<RecordingInputBackend> recorder_;
     std::unique_ptr<Input> input_;
     std::unique_ptr<AudioBackend> audio_;
     std::unique_ptr<Haptics> haptics_;
@@ -69,6 +74,7 @@ private:
     Random random_;
     QualitySettings quality_;
     std::unique_ptr<Scene> scene_;
+    unsigned long long seed_ = 0;
     std::string scenePath_;
     std::string savePath_;
     long frames_ = 0;
