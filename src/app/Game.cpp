@@ -7,14 +7,16 @@
 #include <filesystem>
 
 #include "app/Autopilot.h"
+<<<<<<< HEAD
 #include "app/GuidedAutopilot.h"
+=======
+#include "app/Backends.h"
+>>>>>>> main
 #include "app/GameComponents.h"
 #include "app/GameModels.h"
 #include "platform/analytics/AnalyticsClient.h"
-#include "platform/audio/SdlAudioBackend.h"
 #include "platform/audio/SilentAudioBackend.h"
 #include "platform/data/SceneLoader.h"
-#include "platform/haptics/DeviceHaptics.h"
 #include "platform/haptics/LogHaptics.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/OpenPrefsStore.h"
@@ -102,8 +104,8 @@ int Game::start(InputBackend* windowInput) {
         audio_ = std::make_unique<SilentAudioBackend>();
         haptics_ = std::make_unique<LogHaptics>();
     } else {
-        audio_ = std::make_unique<SdlAudioBackend>();
-        haptics_ = std::make_unique<DeviceHaptics>();
+        audio_ = makeDeviceAudio();
+        haptics_ = makeDeviceHaptics();
     }
 
     if (!options_.timeline.empty()) {
