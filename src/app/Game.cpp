@@ -7,11 +7,8 @@
 #include <filesystem>
 
 #include "app/Autopilot.h"
-<<<<<<< HEAD
-#include "app/GuidedAutopilot.h"
-=======
 #include "app/Backends.h"
->>>>>>> main
+#include "app/GuidedAutopilot.h"
 #include "app/GameComponents.h"
 #include "app/GameModels.h"
 #include "platform/analytics/AnalyticsClient.h"
