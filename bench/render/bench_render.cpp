@@ -15,7 +15,8 @@
 #include "platform/render/RenderWorld.h"
 #include "platform/render/gl/GlHeaders.h"
 #include "platform/render/gl/GlRenderer.h"
-#include "platform/render/models/Models.h"
+#include "app/models/Models.h"
+#include "platform/render/EnvironmentMeshes.h"
 #include "platform/window/VirtualDisplay.h"
 #include "platform/window/Window.h"
 

@@ -1,11 +1,14 @@
 #include "app/Game.h"
 
+#include "platform/input/RecordingInputBackend.h"
+
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
 
 #include "app/Autopilot.h"
 #include "app/GameComponents.h"
+#include "app/GameModels.h"
 #include "platform/analytics/AnalyticsClient.h"
 #include "platform/audio/SdlAudioBackend.h"
 #include "platform/audio/SilentAudioBackend.h"
@@ -20,7 +23,10 @@ namespace isles {
 
 namespace fs = std::filesystem;
 
-Game::Game(const Options& options) : options_(options) { registerGameComponents(registry_); }
+Game::Game(const Options& options) : options_(options) {
+    registerGameComponents(registry_);
+    registerGameModels(models_);
+}
 
 Game::~Game() {
     scene_.reset();  // components may still reach the facilities while they go
@@ -36,6 +42,7 @@ Services Game::services() {
     s.haptics = haptics_.get();
     s.quality = &quality_;
     s.analytics = analytics_.get();
+    s.models = &models_;
     return s;
 }
 
@@ -54,6 +61,7 @@ int Game::start(InputBackend* windowInput) {
     analytics_ = std::make_unique<AnalyticsClient>(collect ? AnalyticsClient::pathBesideSave(savePath_) : std::string());
 
     const unsigned long long seed = options_.seed ? *options_.seed : options_.headless ? 1ull : (unsigned long long)std::time(nullptr);
+    seed_ = seed;
     random_.seed(seed);
     Random::get().seed(seed);
 
@@ -70,6 +78,20 @@ int Game::start(InputBackend* windowInput) {
         }
         windowInput = scripted_.get();
         if (options_.autoplay) autopilot_ = std::make_unique<Autopilot>(*scripted_);
+    }
+    if (!options_.record.empty()) {
+        recorder_ = std::make_unique<RecordingInputBackend>(*windowInput);
+        char header[400];
+        std::snprintf(header, sizeof header,
+                      "# Input of an isles session, recorded with --record. Replay it headless with\n"
+                      "#   ./play --headless --seed %llu --size %dx%d --frame-time %.9g --input-script FILE\n"
+                      "# and the --frames or --game-seconds the last line gives.\n",
+                      seed, options_.width, options_.height, double(options_.frameTime));
+        if (const std::string err = recorder_->open(options_.record, header); !err.empty()) {
+            std::fprintf(stderr, "isles: %s\n", err.c_str());
+            return 2;
+        }
+        windowInput = recorder_.get();
     }
     input_ = std::make_unique<Input>(*windowInput, glm::ivec2(options_.width, options_.height));
 
@@ -105,6 +127,14 @@ bool Game::loadScene(const std::string& path) {
     }
     scenePath_ = path;
     return true;
+}
+
+void Game::finishRecording() {
+    if (!recorder_) return;
+    char line[400];
+    std::snprintf(line, sizeof line, "# ended after %ld frames (%.9g game seconds): replay with --frames %ld\n", frames_,
+                  scene_ ? double(scene_->time().time) : 0.0, frames_);
+    recorder_->comment(line);
 }
 
 bool Game::frame(float delta) {

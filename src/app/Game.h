@@ -15,6 +15,7 @@
 #include "platform/quality/QualitySettings.h"
 #include "platform/random/Random.h"
 #include "platform/scene/Scene.h"
+#include "platform/sceneview/ModelCatalog.h"
 
 namespace isles {
 
@@ -23,6 +24,7 @@ class Autopilot;
 class InputBackend;
 class AudioBackend;
 class Haptics;
+class RecordingInputBackend;
 
 class Game {
 public:
@@ -45,16 +47,22 @@ public:
     AudioBackend* audio() { return audio_.get(); }
     Autopilot* autopilot() { return autopilot_.get(); }
     QualitySettings& quality() { return quality_; }
+    const ModelCatalog& models() const { return models_; }
     const std::string& savePath() const { return savePath_; }
     long framesRun() const { return frames_; }
+    unsigned long long seed() const { return seed_; }
+    // With --record: appends the way to replay the session headless to the recording (at exit).
+    void finishRecording();
     const UnlockLog& unlocks() const { return unlocks_; }
 
 private:
     Options options_;
     ComponentRegistry registry_;
+    ModelCatalog models_;
     std::unique_ptr<AssetLibrary> assets_;
     std::unique_ptr<PrefsStore> prefs_;
     std::unique_ptr<ScriptedInputBackend> scripted_;
+    std::unique_ptr<RecordingInputBackend> recorder_;
     std::unique_ptr<Input> input_;
     std::unique_ptr<AudioBackend> audio_;
     std::unique_ptr<Haptics> haptics_;
@@ -63,6 +71,7 @@ private:
     Random random_;
     QualitySettings quality_;
     std::unique_ptr<Scene> scene_;
+    unsigned long long seed_ = 0;
     std::string scenePath_;
     std::string savePath_;
     long frames_ = 0;

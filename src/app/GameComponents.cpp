@@ -14,6 +14,7 @@
 #include "platform/scenephysics/ScenePhysicsComponents.h"
 #include "platform/sceneview/SceneViewComponents.h"
 #include "settings/SettingsComponents.h"
+#include "workers/WorkersComponents.h"
 #include "platform/data/ComponentRegistry.h"
 #include "platform/sceneview/UIButton.h"
 #include "platform/sceneview/UISliderInput.h"
@@ -44,6 +45,7 @@ void registerGameComponents(ComponentRegistry& r) {
     registerProgressionComponents(r);
     registerGatheringComponents(r);
     registerPickupsComponents(r);
+    registerWorkersComponents(r);
     registerDebugComponents(r);
 }
 

@@ -36,7 +36,11 @@ Options:
   --headless             run without a window, renderer or audio device (fixed frame time)
   --frames N             stop after N frames
   --game-seconds S       stop after S seconds of game time
-  --frame-time S         seconds per headless frame (default 0.016667, that is 1/60)
+  --frame-time S         seconds per frame (default 0.016667, that is 1/60); headless runs always
+                         step by it, a window does when it is given (repeatable screenshots)
+  --record PATH          write what the finger (or mouse) and keys did as an input script, with
+                         the seed, size and frame time to replay it headless to the same state;
+                         implies a fixed frame time
   --scene PATH           scene file, relative to assets/ or absolute (default scenes/Main.json)
   --save PATH            preferences store file, or :memory: for a save that is not kept
                          (default $XDG_DATA_HOME/isles/save.sqlite, else ~/.local/share/isles/save.sqlite)
@@ -95,6 +99,9 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
             if (!value(v)) return r;
             if (!parseNumber(v, s) || s <= 0 || s > 1) return bad(v, "seconds between 0 and 1"), r;
             o.frameTime = s;
+            o.fixedFrameTime = true;
+        } else if (a == "--record") {
+            if (!value(o.record)) return r;
         } else if (a == "--scene") {
             if (!value(o.scene)) return r;
         } else if (a == "--save") {

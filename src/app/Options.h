@@ -23,6 +23,8 @@ struct Options {
     bool autoplay = false;
     bool analytics = true;
     float frameTime = 1.0f / 60.0f;
+    bool fixedFrameTime = false;  // --frame-time given: a window steps by it too instead of the clock
+    std::string record;           // write the session's input as an input script there
     bool verbose = false;  // information lines on the terminal too, not only in the log file
     bool help = false;
 };

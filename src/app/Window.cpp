@@ -73,7 +73,10 @@ int runWindowed(Game& game) {
         window->pollEvents([&](const SDL_Event& e) { input.handle(e); });
         if (window->closeRequested()) break;
         const auto now = std::chrono::steady_clock::now();
-        const float dt = std::min(std::chrono::duration<float>(now - last).count(), 0.1f);
+        // --frame-time (or a recording) steps the game by a fixed time, so a run repeats exactly.
+        const float dt = o.fixedFrameTime || !o.record.empty()
+                             ? o.frameTime
+                             : std::min(std::chrono::duration<float>(now - last).count(), 0.1f);
         last = now;
         if (!game.frame(dt)) {
             rc = 1;
@@ -98,6 +101,7 @@ int runWindowed(Game& game) {
         if (!saveScreenshot(*renderer, o.screenshot)) rc = 1;
     }
 
+    game.finishRecording();
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     Log::get().info("ran " + std::to_string(frames) + " frames in a window in " + std::to_string(wall) + " s");
     if (!o.report.empty()) {

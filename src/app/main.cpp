@@ -64,6 +64,7 @@ int runHeadless(Game& game) {
     while (!done(o, game, game.scene())) {
         if (!game.frame(o.frameTime)) return 1;
     }
+    game.finishRecording();
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     return finish(game, wall);
 }

@@ -9,6 +9,8 @@
 #include "progression/OnboardingQuests.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Scene.h"
+#include "view/HideObjectsFarFromPlayer.h"
+#include "view/HideThisIfIsFarFromPlayer.h"
 
 namespace isles {
 
@@ -30,6 +32,7 @@ void LevelSceneSetup::onStart() { SceneSetupSequence(); }
 void LevelSceneSetup::SceneSetupSequence() {
     if (present(resourcesPoolManager, "resourcesPoolManager")) resourcesPoolManager->SetupResourcesPoolManager();
     UpdateResourceExchangers();
+    if (present(hideObjectsFarFromPlayer, "hideObjectsFarFromPlayer")) UpdateHideThisIfIsFarFromPlayer();
     if (present(upgradesManager, "upgradesManager")) upgradesManager->UpgradePass();
     if (present(objectsDynamicList, "objectsDynamicList")) objectsDynamicList->SetupObjectsDynamicLists();
     if (onboardingQuests) onboardingQuests->SetupOnboardingQuest();
@@ -53,8 +56,17 @@ void LevelSceneSetup::UpdateResourceExchangers() {
     }
 }
 
+// Every marked object, hidden ones included, starts hidden; culling shows those in view at its first test.
+void LevelSceneSetup::UpdateHideThisIfIsFarFromPlayer() {
+    constexpr bool includeInactive = true;
+    std::vector<HideThisIfIsFarFromPlayer*> marked = scene().findAll<HideThisIfIsFarFromPlayer>(includeInactive);
+    for (HideThisIfIsFarFromPlayer* object : marked) object->Setup();
+    hideObjectsFarFromPlayer->ObjectsToHideCheck = std::move(marked);
+}
+
 void LevelSceneSetup::describe(Fields& f) {
     f("resourceExchangers", resourceExchangers);
+    f("hideObjectsFarFromPlayer", hideObjectsFarFromPlayer);
     f("upgradesManager", upgradesManager);
     f("objectsDynamicList", objectsDynamicList);
     f("resourcesPoolManager", resourcesPoolManager);

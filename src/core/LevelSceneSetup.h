@@ -6,6 +6,7 @@
 
 namespace isles {
 
+class HideObjectsFarFromPlayer;
 class ObjectsDynamicList;
 class OnboardingQuests;
 class ResourceExchanger;
@@ -15,9 +16,9 @@ class UpgradesManager;
 class LevelSceneSetup : public Component {
     ISLES_COMPONENT(LevelSceneSetup)
 public:
-    // In this order; hideObjectsFarFromPlayer joins after resourceExchangers, and onboardingQuests
-    // last, as their components come.
+    // In this order; onboardingQuests joins last, as its component comes.
     std::vector<ResourceExchanger*> resourceExchangers;  // filled by the sequence
+    HideObjectsFarFromPlayer* hideObjectsFarFromPlayer = nullptr;
     UpgradesManager* upgradesManager = nullptr;
     ObjectsDynamicList* objectsDynamicList = nullptr;
     ResourcesPoolManager* resourcesPoolManager = nullptr;
@@ -30,6 +31,7 @@ public:
 
 private:
     void UpdateResourceExchangers();
+    void UpdateHideThisIfIsFarFromPlayer();
 };
 
 } // namespace isles

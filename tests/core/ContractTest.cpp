@@ -30,8 +30,8 @@ TEST(CoreContract, ClassesAreRegisteredUnderTheirNamesWithTheirFields) {
           "playerLevel", "objectBump", "resourcesTransferFeedback", "manyResourcesCaption", "customLogEventManager"}},
         {"ObjectsDynamicList", {"player", "allCharactersHeldResources", "depositOperators", "resourceOperators"}},
         {"DataHolder", {"playerSettingsData"}},
-        {"LevelSceneSetup", {"resourceExchangers", "upgradesManager", "objectsDynamicList", "resourcesPoolManager",
-                             "onboardingQuests"}},
+        {"LevelSceneSetup", {"resourceExchangers", "hideObjectsFarFromPlayer", "upgradesManager", "objectsDynamicList",
+                             "resourcesPoolManager", "onboardingQuests"}},
         {"ResourcesHolder", {"resourcesData"}},
         {"ResourcesMultipliers", {"multipliers"}},
     });

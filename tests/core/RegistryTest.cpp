@@ -105,8 +105,9 @@ TEST(Registry, SetupWithoutItsListSkipsTheStepWithAnError) {
     World w;
     w.scene.createObject("Setup")->addComponent<LevelSceneSetup>();
     runFrame(w.scene, kFrame);
-    EXPECT_EQ(log.count(LogLevel::Error), 3);  // one per step without its reference
+    EXPECT_EQ(log.count(LogLevel::Error), 4);  // one per step without its reference
     EXPECT_TRUE(log.contains("resourcesPoolManager"));
+    EXPECT_TRUE(log.contains("hideObjectsFarFromPlayer"));
     EXPECT_TRUE(log.contains("upgradesManager"));
     EXPECT_TRUE(log.contains("objectsDynamicList"));
 }

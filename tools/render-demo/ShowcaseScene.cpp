@@ -2,7 +2,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "platform/render/models/Models.h"
+#include "app/models/Models.h"
+#include "platform/render/EnvironmentMeshes.h"
 
 namespace isles::demo {
 namespace {

@@ -119,8 +119,9 @@ def player():
              resourcesPoolManager="/ResourcesPool", Resource_Blank="prefabs/ResourceBlank.json"),
     ], children=[
         mesh("Body", "character"),
-        obj("Hand", pos=(0.3, 0.9, 0.25), children=[mesh("Axe", "axe", active=False),
-                                                    mesh("Pickaxe", "pickaxe", active=False)]),
+        obj("Hand", pos=(0.3, 0.9, 0.25), children=[
+            obj("Axe", [comp("MeshRenderer", model="axe", attachTo="RightHand")], active=False),
+            obj("Pickaxe", [comp("MeshRenderer", model="pickaxe", attachTo="RightHand")], active=False)]),
         obj("Stack", children=stack_slots("Wood", -0.14, 10) + stack_slots("Stone", 0.14, 10)),
         obj("Collector", [comp("ResourcesCollector", heldResources="..", backpackOperator="..",
                                player="..", isPlayerCheck="..")], pos=(0, 1, 0)),

@@ -13,6 +13,7 @@ class Haptics;
 class AnalyticsClient;
 class AssetLibrary;
 class QualitySettings;
+class ModelCatalog;
 
 struct Services {
     PrefsStore* prefs = nullptr;
@@ -23,6 +24,7 @@ struct Services {
     AnalyticsClient* analytics = nullptr;
     AssetLibrary* assets = nullptr;
     QualitySettings* quality = nullptr;
+    const ModelCatalog* models = nullptr; // what MeshRenderers can draw (the scene renderer reads it)
 };
 
 } // namespace isles

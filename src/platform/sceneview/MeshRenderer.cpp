@@ -14,9 +14,13 @@ void MeshRenderer::describe(Fields& f) {
     f("model", model);
     f("color", color);
     f("material", material);
+    f("attachTo", attachTo);
 }
 
-void MeshRenderer::onEnable() { scene().system<SceneRenderer>().add(*this); }
+// Without a scene renderer (headless) nothing registers; one made later gathers what is live.
+void MeshRenderer::onEnable() {
+    if (SceneRenderer* r = scene().findSystem<SceneRenderer>()) r->add(*this);
+}
 
 void MeshRenderer::onDisable() {
     if (registeredWith_) registeredWith_->remove(*this);

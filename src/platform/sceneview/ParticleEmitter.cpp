@@ -39,7 +39,9 @@ void ParticleEmitter::onCreate() {
     if (playOnAwake) system_.play();
 }
 
-void ParticleEmitter::onEnable() { scene().system<SceneRenderer>().add(*this); }
+void ParticleEmitter::onEnable() {
+    if (SceneRenderer* r = scene().findSystem<SceneRenderer>()) r->add(*this);
+}
 
 void ParticleEmitter::onDisable() {
     if (registeredWith_) registeredWith_->remove(*this);

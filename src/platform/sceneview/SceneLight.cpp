@@ -14,7 +14,9 @@ void SceneLight::describe(Fields& f) {
     f("intensity", intensity);
 }
 
-void SceneLight::onEnable() { scene().system<SceneRenderer>().add(*this); }
+void SceneLight::onEnable() {
+    if (SceneRenderer* r = scene().findSystem<SceneRenderer>()) r->add(*this);
+}
 
 void SceneLight::onDisable() {
     if (registeredWith_) registeredWith_->remove(*this);

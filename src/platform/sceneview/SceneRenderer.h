@@ -1,17 +1,17 @@
 #pragma once
-// Draws a scene: the sky, every live MeshRenderer, the live sprites and particles facing the
-// camera, then the UI canvas on top.
+// Draws a scene: the sky and the sea, every live MeshRenderer, the live sprites and particles facing
+// the camera, then the UI (UiPass.h) on top.
 //
-// MeshRenderers, SpriteRenderers, ParticleEmitters and lights register themselves when they become
-// live and leave when they stop, so a frame walks only the registries (no scene search); models
-// are built once per name and shared, pictures are loaded once per sprite. The UI pass walks the
-// hierarchy in order (parents before children, siblings in order) and draws each live UIRect's
-// UIImage or RichTextLabel; world-space labels are placed at their object's screen point, their
-// text sized by the object's scale.
+// MeshRenderers, SpriteRenderers, ParticleEmitters, lights and looks register themselves when they
+// become live and leave when they stop, so a frame walks only the registries (no scene search); a
+// scene renderer made after its scene loaded gathers the live ones once, when it is made. Headless
+// runs make none. Models come from the model catalog of the scene's services (ModelCatalog.h) and
+// are built once per name and shared; pictures are loaded once per sprite. The sky, sea, ambient
+// light and fog are those of the last live SceneLook, or its defaults.
 //
-// A "character" model on or under an object with an Animator is drawn in parts posed from the
-// animator every frame; an "axe" or "pickaxe" model under the same animator goes into its right
-// hand (so the tool shown follows which tool object is switched on).
+// A model whose catalog entry has a rig, on or under an object with an Animator, is drawn in parts
+// posed from the animator every frame; a MeshRenderer attached to "RightHand" under the same
+// animator goes into that figure's right hand (so the tool shown follows which tool object is on).
 #include <array>
 #include <map>
 #include <memory>
@@ -23,24 +23,24 @@
 
 #include "platform/camera/Camera.h"
 #include "platform/render/RenderWorld.h"
-#include "platform/richtext/FontAtlas.h"
-#include "platform/richtext/RichTextLayout.h"
 #include "platform/scene/SceneSystem.h"
 #include "platform/sceneview/CharacterRig.h"
+#include "platform/sceneview/PictureCache.h"
+#include "platform/sceneview/UiPass.h"
 
 namespace isles {
 
 class Animator;
-class GameObject;
 class MeshRenderer;
+class ModelCatalog;
 class ParticleEmitter;
 class RenderMaterial;
 class Renderer;
 class Scene;
 class SceneLight;
+class SceneLook;
 class Sprite;
 class SpriteRenderer;
-class UIRect;
 
 class SceneRenderer : public SceneSystem {
 public:
@@ -55,6 +55,8 @@ public:
     void remove(SpriteRenderer& sprite);
     void add(ParticleEmitter& emitter);
     void remove(ParticleEmitter& emitter);
+    void add(SceneLook& look);
+    void remove(SceneLook& look);
 
     // Brings the render world up to date with the scene for a frame of the given size.
     void sync(int width, int height);
@@ -71,16 +73,27 @@ public:
     InstanceId partInstance(const MeshRenderer& renderer, CharacterPart part) const;
     // The texture of the soft round dot particles are drawn with.
     TextureId particleTexture() const { return dotTexture_; }
+    // The instances of the sky dome and the sea plane (no sea when the look has none).
+    InstanceId skyInstance() const { return sky_; }
+    InstanceId waterInstance() const { return water_; }
+    const UiPass& ui() const { return ui_; }
 
 private:
-    // A "character" drawn in parts; parts[Trunk] is the body renderer's own instance.
+    // A rigged model drawn in parts; parts[Trunk] is the body renderer's own instance.
     struct PosedCharacter {
         MeshRenderer* body = nullptr;
         const Animator* animator = nullptr;
+        const CharacterRig* rig = nullptr;
         std::array<InstanceId, CharacterRig::kPartCount> parts{};
         MeshRenderer* tool = nullptr; // drawn in the right hand
     };
-    // A tool model under an animated object, waiting for or held by that object's character.
+    // The rig of a model name and the meshes of its parts, made with the first posed figure.
+    struct BuiltRig {
+        std::unique_ptr<CharacterRig> rig;
+        std::array<MeshId, CharacterRig::kPartCount> meshes{};
+    };
+    // A model attached to the right hand under an animated object, waiting for or held by that
+    // object's figure.
     struct HeldTool {
         MeshRenderer* renderer = nullptr;
         const Animator* animator = nullptr;
@@ -92,21 +105,20 @@ private:
     void syncSharedMaterials();
     void rebuild(MeshRenderer& renderer);
     void release(MeshRenderer& renderer);
-    void pose(MeshRenderer& body, const Animator& animator);
+    void pose(MeshRenderer& body, const Animator& animator, BuiltRig& rig);
+    BuiltRig* rigFor(const std::string& model);
     void holdTool(MeshRenderer& tool, const Animator& animator);
     PosedCharacter* posedWith(const Animator* animator);
     void syncPosed();
     void drawSprites();
     void drawParticles();
-    TextureId textureFor(const Sprite* sprite);
     void syncCamera(int width, int height);
     void syncLight();
-    void drawUi(const GameObject& object, glm::vec2 screen);
-    void drawImage(const UIRect& rect, const class UIImage& image, glm::vec2 screen);
-    // scale grows the text about boxMin (a world-space label's object scale).
-    void drawLabel(const class RichTextLabel& label, glm::vec2 boxMin, glm::vec2 boxSize, float scale = 1.0f);
+    void syncLook();
+    void gatherLive();
 
     Scene& scene_;
+    const ModelCatalog* models_;
     RenderWorld world_;
     Camera camera_;
     std::vector<MeshRenderer*> meshRenderers_;
@@ -115,19 +127,21 @@ private:
     std::vector<ParticleEmitter*> emitters_;
     std::vector<PosedCharacter> posed_;
     std::vector<HeldTool> tools_;
-    std::unique_ptr<CharacterRig> rig_; // made with the first posed character
-    std::array<MeshId, CharacterRig::kPartCount> rigMeshes_{};
-    CharacterRig::Frames frames_; // scratch for one character's pose
+    std::vector<SceneLook*> looks_; // in the order they went live; the last one is drawn
+    std::map<std::string, BuiltRig, std::less<>> rigs_;
+    CharacterRig::Frames frames_; // scratch for one figure's pose
     TextureId dotTexture_;
     std::map<std::string, MeshId, std::less<>> meshes_;
-    std::unordered_map<const Sprite*, TextureId> spriteTextures_;
     std::unordered_map<const RenderMaterial*, MaterialId> sharedMaterials_;
+    PictureCache pictures_;
+    UiPass ui_;
     InstanceId sky_;
     InstanceId water_;
-    FontAtlas font_;
-    TextureId fontTexture_;
-    bool fontTried_ = false;
-    RichTextLayout layout_;
+    MaterialId skyMaterial_;
+    MaterialId waterMaterial_;
+    MeshId waterMesh_;
+    const SceneLook* shownLook_ = nullptr; // what the sky and sea were last set from
+    bool lookSet_ = false;
 };
 
 } // namespace isles

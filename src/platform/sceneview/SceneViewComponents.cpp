@@ -6,6 +6,7 @@
 #include "platform/sceneview/SceneCamera.h"
 #include "platform/sceneview/RenderMaterial.h"
 #include "platform/sceneview/SceneLight.h"
+#include "platform/sceneview/SceneLook.h"
 
 namespace isles {
 
@@ -14,6 +15,7 @@ void registerSceneViewComponents(ComponentRegistry& r) {
     r.add<ParticleEmitter>();
     r.add<MeshRenderer>();
     r.add<SceneLight>();
+    r.add<SceneLook>();
     r.addAsset<RenderMaterial>();
 }
 

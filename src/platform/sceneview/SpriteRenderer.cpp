@@ -9,7 +9,9 @@ SpriteRenderer::~SpriteRenderer() {
     if (registeredWith_) registeredWith_->remove(*this);
 }
 
-void SpriteRenderer::onEnable() { scene().system<SceneRenderer>().add(*this); }
+void SpriteRenderer::onEnable() {
+    if (SceneRenderer* r = scene().findSystem<SceneRenderer>()) r->add(*this);
+}
 
 void SpriteRenderer::onDisable() {
     if (registeredWith_) registeredWith_->remove(*this);

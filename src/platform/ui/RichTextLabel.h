@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
+#include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
+
+#include "platform/richtext/RichTextLayout.h"
 
 #include "platform/scene/Asset.h"
 #include "platform/scene/Component.h"
@@ -33,6 +36,21 @@ public:
         f("richText", richText);
         f("spriteSet", spriteSet);
     }
+
+private:
+    friend class UiPass;
+    // The UI pass's last layout of the text, kept while what it was made from stays the same.
+    struct LaidOut {
+        bool valid = false;
+        std::string text;
+        float fontSize = 0;
+        glm::vec4 color{0.0f};
+        bool richText = true;
+        glm::vec2 box{0.0f}; // in the label's own units
+        std::vector<GlyphQuad> glyphs;
+        std::vector<SpriteQuad> sprites;
+    };
+    LaidOut laidOut_;
 };
 
 } // namespace isles

@@ -12,7 +12,8 @@
 #include "platform/log/Log.h"
 #include "platform/render/RenderWorld.h"
 #include "platform/render/gl/GlRenderer.h"
-#include "platform/render/models/Models.h"
+#include "platform/render/EnvironmentMeshes.h"
+#include "platform/render/MeshBuilder.h"
 #include "platform/window/VirtualDisplay.h"
 #include "platform/window/Window.h"
 
@@ -36,10 +37,18 @@ void buildScene(RenderWorld& world, Camera& camera) {
     sky.secondaryColor = {0.76f, 0.88f, 0.98f, 1.0f};
     world.addInstance(world.addMesh(models::skyDome()), {world.addMaterial(sky)});
     const MaterialId lit = world.addMaterial({});
-    world.addInstance(world.addMesh(models::islandTile(1)), {lit});
-    world.addInstance(world.addMesh(models::tree(1, models::TreeStyle::Pine)), {lit}, place({-2.2f, 0, 3.0f}));
-    world.addInstance(world.addMesh(models::characterPosed(models::character(), models::Tool::Axe, 30.0f)), {lit},
-                      place({1.4f, 0, -1.0f}, 200.0f, 1.4f));
+    // A grass slab, a trunk with a crown and a figure in a warm shirt.
+    const glm::vec4 grass{0.51f, 0.72f, 0.38f, 1}, bark{0.55f, 0.38f, 0.25f, 1}, leaves{0.33f, 0.64f, 0.33f, 1};
+    const glm::vec4 shirt{0.96f, 0.56f, 0.32f, 1}, skin{0.99f, 0.80f, 0.66f, 1};
+    MeshBuilder ground, tree, figure;
+    ground.box(place({0, -0.5f, 0}), {10, 1, 10}, grass);
+    tree.box(place({0, 0.8f, 0}), {0.4f, 1.6f, 0.4f}, bark);
+    tree.prism(place({0, 1.4f, 0}), 8, 1.2f, 0.1f, 2.0f, leaves, leaves);
+    figure.box(place({0, 0.45f, 0}), {0.4f, 0.9f, 0.3f}, shirt);
+    figure.box(place({0, 1.1f, 0}), {0.45f, 0.45f, 0.45f}, skin);
+    world.addInstance(world.addMesh(ground.build()), {lit});
+    world.addInstance(world.addMesh(tree.build()), {lit}, place({-2.2f, 0, 3.0f}));
+    world.addInstance(world.addMesh(figure.build()), {lit}, place({1.4f, 0, -1.0f}, 200.0f, 1.4f));
 
     DirectionalLight sun;
     sun.rotation = glm::angleAxis(glm::radians(-30.0f), glm::vec3(0, 1, 0)) *
@@ -133,7 +142,7 @@ TEST(GlRenderer, DrawsASunnyIslandSceneOffscreen) {
     EXPECT_GT(ground.g, ground.r + 0.1f) << "the middle should be grass";
     EXPECT_GT(ground.g, ground.b + 0.1f);
 
-    // The tree trunk, the character's shirt, skin and hair: warm pixels that neither sky nor grass have.
+    // The tree trunk, the figure's shirt and skin: warm pixels that neither sky nor grass have.
     int warm = 0;
     for (int y = 0; y < kHeight; ++y) {
         for (int x = 0; x < kWidth; ++x) {
@@ -149,7 +158,7 @@ TEST(GlRenderer, DrawsASunnyIslandSceneOffscreen) {
     EXPECT_LT(glm::length(uiPixel(img, kDial.x + 20, kDial.y + 20) - red), 0.05f); // bottom left
     EXPECT_GT(glm::length(uiPixel(img, kDial.x + 20, kDial.y + 60) - red), 0.3f);  // top left: the scene
 
-    // Sky, tile, tree, character (four batches) and the dial.
+    // Sky, ground, tree, figure (four batches) and the dial.
     EXPECT_EQ(es.stats.drawCalls, 5u);
 
     // The same shaders on a desktop GL 3.3 core context draw the same picture.

@@ -16,6 +16,7 @@
 #include "platform/sceneview/SceneRenderer.h"
 #include "platform/sceneview/SpriteRenderer.h"
 #include "platform/ui/RichTextLabel.h"
+#include "TestModels.h"
 
 namespace isles {
 namespace {
@@ -28,7 +29,7 @@ glm::vec3 at(const glm::mat4& m, const glm::vec3& local) { return glm::vec3(m * 
 // Positive angles swing limbs forward (+Z), the lean tips the upper body forward, the bob lifts
 // everything and breathing widens the chest.
 TEST(CharacterRig, PoseMovesEachPartTheWayItsAngleSays) {
-    const CharacterRig rig;
+    const CharacterRig rig(test::boxFigure());
     CharacterRig::Frames rest, posed;
     glm::mat4 restTool, posedTool;
     rig.pose({}, rest, restTool);
@@ -64,31 +65,6 @@ TEST(CharacterRig, PoseMovesEachPartTheWayItsAngleSays) {
     EXPECT_GT(origin(posedTool).z, origin(restTool).z);
 }
 
-// At rest the parts make up the whole model: nothing lost when the legs are cut off the body.
-TEST(CharacterRig, RestPoseRebuildsTheWholeModel) {
-    const models::CharacterModel model = models::character();
-    const CharacterRig rig(model);
-    CharacterRig::Frames frames;
-    glm::mat4 tool;
-    rig.pose({}, frames, tool);
-    const MeshData whole = models::characterPosed(model);
-    std::size_t triangles = 0;
-    Bounds b{glm::vec3(1e9f), glm::vec3(-1e9f)};
-    for (std::size_t i = 0; i < CharacterRig::kPartCount; ++i) {
-        const MeshData& part = rig.mesh(CharacterPart(i));
-        EXPECT_GT(part.triangleCount(), 0u) << "part " << i;
-        triangles += part.triangleCount();
-        for (const Vertex& v : part.vertices) {
-            b.min = glm::min(b.min, at(frames[i], v.position));
-            b.max = glm::max(b.max, at(frames[i], v.position));
-        }
-    }
-    EXPECT_EQ(triangles, whole.triangleCount());
-    const Bounds wb = whole.bounds();
-    EXPECT_LT(glm::distance(b.min, wb.min), 1e-4f);
-    EXPECT_LT(glm::distance(b.max, wb.max), 1e-4f);
-}
-
 struct Hero {
     GameObject* root = nullptr;
     Animator* animator = nullptr;
@@ -108,8 +84,10 @@ struct Hero {
         hand->transform().setLocalPosition({0.3f, 0.9f, 0.25f});
         axe = scene.createObject("Axe", hand)->addComponent<MeshRenderer>();
         axe->model = "axe";
+        axe->attachTo = MeshAttachment::RightHand;
         pickaxe = scene.createObject("Pickaxe", hand)->addComponent<MeshRenderer>();
         pickaxe->model = "pickaxe";
+        pickaxe->attachTo = MeshAttachment::RightHand;
         pickaxe->gameObject().setActive(false);
     }
 };
@@ -120,7 +98,7 @@ protected:
     glm::vec3 placeOf(const MeshRenderer& r) { return origin(instance(SceneRenderer::instanceOf(r))->world); }
 
     LogCapture log;
-    Scene scene;
+    Scene scene{"scene", test::withTestModels()};
     SceneRenderer& sr = scene.system<SceneRenderer>();
     NullRenderer null;
 };
@@ -168,6 +146,25 @@ TEST_F(LivelyScene, CharacterIsPosedFromItsAnimatorWithTheShownToolInHand) {
     sr.render(null, kW, kH);
     EXPECT_FALSE(sr.partInstance(*still, CharacterPart::Head));
     EXPECT_TRUE(SceneRenderer::instanceOf(*still));
+}
+
+// The hand holds what scene data attaches to it, whatever the model; a change shows at the next frame.
+TEST_F(LivelyScene, TheHandHoldsWhatIsAttachedToItWhateverItsModel) {
+    Hero hero(scene);
+    hero.axe->attachTo = MeshAttachment::None;
+    MeshRenderer* torch = scene.createObject("Torch", hero.root)->addComponent<MeshRenderer>();
+    torch->model = "tree";
+    torch->attachTo = MeshAttachment::RightHand;
+    sr.render(null, kW, kH);
+    const glm::vec3 grip = at(hero.body->transform().localToWorld(), {0.38f, 0.62f, 0.02f});
+    EXPECT_NEAR(glm::distance(placeOf(*torch), grip), 0.0f, 0.01f);
+    EXPECT_NEAR(glm::distance(placeOf(*hero.axe), hero.axe->transform().position()), 0.0f, 1e-4f);
+
+    hero.axe->attachTo = MeshAttachment::RightHand;
+    torch->attachTo = MeshAttachment::None;
+    sr.render(null, kW, kH);
+    EXPECT_NEAR(glm::distance(placeOf(*hero.axe), grip), 0.0f, 0.01f);
+    EXPECT_NEAR(glm::distance(placeOf(*torch), torch->transform().position()), 0.0f, 1e-4f);
 }
 
 TEST_F(LivelyScene, SpritesFaceTheCameraAtTheirSizeAndScale) {

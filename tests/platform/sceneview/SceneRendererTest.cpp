@@ -3,6 +3,8 @@
 // in hierarchy order.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/log/Log.h"
@@ -10,10 +12,12 @@
 #include "platform/scene/Scene.h"
 #include "platform/sceneview/MeshRenderer.h"
 #include "platform/sceneview/SceneLight.h"
+#include "platform/sceneview/SceneLook.h"
 #include "platform/sceneview/SceneRenderer.h"
 #include "platform/ui/RichTextLabel.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIRect.h"
+#include "TestModels.h"
 
 namespace isles {
 namespace {
@@ -30,7 +34,7 @@ MeshRenderer* addModel(Scene& scene, const char* name, const char* model, GameOb
 
 TEST(SceneRenderer, RegistryFollowsLiveMeshRenderers) {
     LogCapture log;
-    Scene scene;
+    Scene scene{"scene", test::withTestModels()};
     SceneRenderer& sr = scene.system<SceneRenderer>();
     const std::size_t base = sr.world().instanceCount(); // sky and sea
     MeshRenderer* tree = addModel(scene, "Tree", "tree");
@@ -164,6 +168,113 @@ TEST(SceneRenderer, WorldSpaceLabelSitsAtItsObjectsScreenPoint) {
     sr.world().quads().clear();
     sr.sync(kW, kH);
     EXPECT_TRUE(sr.world().quads().screenQuads().empty());
+}
+
+// Until a SceneLook says otherwise the scene is drawn in the default look; the last live look is the
+// one drawn, and switching it off brings the defaults back.
+TEST(SceneRenderer, TheLastLiveSceneLookSetsSkySeaAndFog) {
+    Scene scene;
+    SceneRenderer& sr = scene.system<SceneRenderer>();
+    const RenderWorld& w = sr.world();
+    auto sky = [&] { return *w.material(w.instance(sr.skyInstance())->materials[0]); };
+    auto seaHeight = [&] { return w.instance(sr.waterInstance())->world[3].y; };
+    const SceneLook defaults;
+    sr.sync(kW, kH);
+    EXPECT_EQ(sky().color, defaults.skyZenith);
+    EXPECT_EQ(sky().secondaryColor, defaults.skyHorizon);
+    EXPECT_FLOAT_EQ(seaHeight(), -0.35f);
+    EXPECT_EQ(w.fog().color, glm::vec3(defaults.skyHorizon));
+    EXPECT_FLOAT_EQ(w.fog().end, 150.0f);
+    const std::size_t withSea = w.instanceCount();
+
+    GameObject* dusk = scene.createObject("Dusk");
+    auto* look = dusk->addComponent<SceneLook>();
+    look->skyZenith = {0.2f, 0.1f, 0.3f, 1};
+    look->fogEnd = 90;
+    look->waterHeight = -1;
+    auto* calm = scene.createObject("Calm")->addComponent<SceneLook>();
+    calm->water = false;
+    calm->ambientSky = {1, 0, 0};
+    sr.sync(kW, kH);
+    EXPECT_EQ(w.ambient().sky, glm::vec3(1, 0, 0)); // the last one to go live
+    EXPECT_EQ(w.instanceCount(), withSea - 1);      // and it has no sea
+    calm->setEnabled(false);
+    sr.sync(kW, kH);
+    EXPECT_EQ(sky().color, look->skyZenith);
+    EXPECT_FLOAT_EQ(w.fog().end, 90.0f);
+    EXPECT_FLOAT_EQ(seaHeight(), -1.0f);
+    dusk->setActive(false);
+    sr.sync(kW, kH);
+    EXPECT_EQ(sky().color, defaults.skyZenith);
+    EXPECT_FLOAT_EQ(seaHeight(), -0.35f);
+    EXPECT_EQ(w.ambient().sky, defaults.ambientSky);
+}
+
+// A scene draws nothing until something asks for its renderer (headless runs never do); one made
+// then takes in everything already live, and what goes live later registers itself.
+TEST(SceneRenderer, MadeLateItTakesInWhatIsAlreadyLive) {
+    Scene scene{"scene", test::withTestModels()};
+    MeshRenderer* tree = scene.createObject("Tree")->addComponent<MeshRenderer>();
+    tree->model = "tree";
+    GameObject* off = scene.createObject("Off");
+    off->setActive(false);
+    off->addComponent<MeshRenderer>()->model = "rock";
+    scene.createObject("Sun")->addComponent<SceneLight>()->intensity = 0.25f;
+    EXPECT_EQ(scene.findSystem<SceneRenderer>(), nullptr);
+
+    SceneRenderer& sr = scene.system<SceneRenderer>();
+    sr.sync(kW, kH);
+    EXPECT_EQ(sr.registeredCount(), 1u);
+    EXPECT_TRUE(SceneRenderer::instanceOf(*tree));
+    EXPECT_FLOAT_EQ(sr.world().directionalLight().intensity, 0.25f);
+    off->setActive(true);
+    EXPECT_EQ(sr.registeredCount(), 2u);
+}
+
+// Labels are laid out again only when what the layout depends on changed: not every frame, and not
+// when the label only moves.
+TEST(SceneRenderer, ALabelIsLaidOutAgainOnlyWhenItsTextOrBoxChanged) {
+    Scene scene;
+    SceneRenderer& sr = scene.system<SceneRenderer>();
+    GameObject* o = scene.createObject("Counter");
+    auto* rect = o->addComponent<UIRect>();
+    rect->sizeDelta = {100, 40};
+    auto* label = o->addComponent<RichTextLabel>();
+    label->text = "0/20";
+    auto* price = scene.createObject("Price")->addComponent<RichTextLabel>();
+    price->text = "15";
+    price->worldSpace = true;
+    NullRenderer null;
+    auto frames = [&](int n) {
+        for (int i = 0; i < n; ++i) sr.render(null, kW, kH);
+        return sr.ui().layoutCount();
+    };
+    ASSERT_EQ(frames(3), 2u); // once each
+    rect->anchoredPosition = {30, 10};
+    price->transform().setPosition({1, 0, 1});
+    EXPECT_EQ(frames(2), 2u); // moved only
+    sr.sync(kW, kH);
+    const std::size_t glyphs = sr.world().quads().screenQuads().size();
+
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+    };
+    const Change changes[] = {
+        {"text", [&] { label->text = "1/20"; }},
+        {"box", [&] { rect->sizeDelta = {120, 40}; }},
+        {"font size", [&] { label->fontSize = 30; }},
+        {"colour", [&] { price->color = {1, 0, 0, 1}; }},
+        {"world label text", [&] { price->text = "16"; }},
+    };
+    std::size_t expected = 2;
+    for (const Change& c : changes) {
+        c.apply();
+        EXPECT_EQ(frames(2), ++expected) << c.what;
+    }
+    sr.world().quads().clear();
+    sr.sync(kW, kH);
+    EXPECT_EQ(sr.world().quads().screenQuads().size(), glyphs); // the same characters, drawn again
 }
 
 } // namespace

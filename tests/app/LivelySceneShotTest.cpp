@@ -1,18 +1,20 @@
-// Draws small scenes with the real GL renderer and compares the pictures: a character mid-swing
-// looks different from one at rest and shows the axe in its hand, a world sprite shows its icon,
-// and particles show. Uses DISPLAY when it works, else its own Xvfb, else skips. The pictures are
+// Draws small scenes of the game's models with the real GL renderer and compares the pictures: the
+// character mid-swing looks different from one at rest and shows the axe in its hand, a world sprite
+// shows its icon, and particles show. Uses DISPLAY when it works, else its own Xvfb, else skips. The pictures are
 // left in the build folder (lively_*.png) for a look.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
+#include "app/GameModels.h"
 #include "platform/animator/Animator.h"
 #include "platform/log/Log.h"
 #include "platform/render/gl/GlRenderer.h"
 #include "platform/scene/Asset.h"
 #include "platform/scene/Scene.h"
 #include "platform/sceneview/MeshRenderer.h"
+#include "platform/sceneview/ModelCatalog.h"
 #include "platform/sceneview/ParticleEmitter.h"
 #include "platform/sceneview/SceneCamera.h"
 #include "platform/sceneview/SceneLight.h"
@@ -82,6 +84,7 @@ protected:
         scene.createObject("Body", hero)->addComponent<MeshRenderer>()->model = "character";
         axe = scene.createObject("Axe", scene.createObject("Hand", hero))->addComponent<MeshRenderer>();
         axe->model = "axe";
+        axe->attachTo = MeshAttachment::RightHand;
     }
 
     Image shot(const char* name) {
@@ -104,8 +107,19 @@ protected:
         return n;
     }
 
+    static Services withGameModels() {
+        static const ModelCatalog catalog = [] {
+            ModelCatalog c;
+            registerGameModels(c);
+            return c;
+        }();
+        Services s;
+        s.models = &catalog;
+        return s;
+    }
+
     LogCapture quiet;
-    Scene scene;
+    Scene scene{"scene", withGameModels()};
     Animator* animator = nullptr;
     MeshRenderer* axe = nullptr;
 

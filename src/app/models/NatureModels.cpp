@@ -1,10 +1,10 @@
-#include "platform/render/models/NatureModels.h"
+#include "app/models/NatureModels.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/render/MeshBuilder.h"
-#include "platform/render/models/ModelRandom.h"
-#include "platform/render/models/Palette.h"
+#include "platform/render/ModelRandom.h"
+#include "app/models/Palette.h"
 
 namespace isles::models {
 namespace {

@@ -1,10 +1,10 @@
-#include "platform/render/models/BuildingModels.h"
+#include "app/models/BuildingModels.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/render/MeshBuilder.h"
-#include "platform/render/models/Palette.h"
-#include "platform/render/models/PieceModels.h"
+#include "app/models/Palette.h"
+#include "app/models/PieceModels.h"
 
 namespace isles::models {
 namespace {

@@ -1,9 +1,9 @@
-#include "platform/render/models/PieceModels.h"
+#include "app/models/PieceModels.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/render/MeshBuilder.h"
-#include "platform/render/models/Palette.h"
+#include "app/models/Palette.h"
 
 namespace isles::models {
 

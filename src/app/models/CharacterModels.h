@@ -4,6 +4,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/render/MeshData.h"
+#include "platform/sceneview/CharacterRig.h"
 
 namespace isles::models {
 
@@ -30,6 +31,8 @@ struct CharacterModel {
 };
 
 CharacterModel character(const CharacterColors& colors = defaultCharacterColors());
+// The model cut into the parts the engine poses: the legs are split off the body at the hips.
+RigModel characterRig(const CharacterModel& model = character());
 // Every part at rest merged into one mesh, with the tool in hand (for crowds and previews).
 MeshData characterPosed(const CharacterModel& model, Tool tool = Tool::None, float armSwingDegrees = 0.0f);
 

@@ -7,8 +7,9 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "app/models/Models.h"
 #include "platform/render/MeshBuilder.h"
-#include "platform/render/models/Models.h"
+#include "platform/sceneview/CharacterRig.h"
 
 namespace isles {
 namespace {
@@ -143,19 +144,6 @@ TEST(Models, IslandTileHasAFlatTenByTenTopAtGroundLevel) {
     EXPECT_NEAR(topArea, 100.0f, 1e-3f);
 }
 
-TEST(Models, WaterPlaneFacesTheSkyWithTilingUvs) {
-    const MeshData w = models::waterPlane(100.0f, 10, 5.0f);
-    EXPECT_EQ(w.triangleCount(), 200u);
-    for (std::size_t i = 0; i < w.indices.size(); i += 3) {
-        const glm::vec3 a = w.vertices[w.indices[i]].position, b = w.vertices[w.indices[i + 1]].position,
-                        c = w.vertices[w.indices[i + 2]].position;
-        EXPECT_GT(glm::cross(b - a, c - a).y, 0.0f);
-    }
-    const Vertex& corner = w.vertices.back();
-    EXPECT_EQ(corner.position, glm::vec3(50, 0, 50));
-    EXPECT_EQ(corner.uv, glm::vec2(10, 10));
-}
-
 TEST(Models, ToolSitsInTheRightHandPointingForward) {
     const models::CharacterModel m = models::character();
     const glm::mat4 toTool = glm::translate(glm::mat4(1.0f), m.rightShoulder) * m.handAttach;
@@ -171,16 +159,33 @@ TEST(Models, ToolSitsInTheRightHandPointingForward) {
     EXPECT_NEAR(all.max.y, 1.65f, 0.15f);
 }
 
-TEST(Models, WaterTextureTilesSeamlessly) {
-    const Image img = models::waterTexture(64, 3);
-    ASSERT_EQ(img.width, 64);
-    // Wrapping around, the last column leads into the first as smoothly as any two neighbours.
-    int worstInside = 0, worstAcross = 0;
-    for (int y = 0; y < 64; ++y) {
-        for (int x = 0; x + 1 < 64; ++x) worstInside = std::max(worstInside, std::abs(img.at(x, y).g - img.at(x + 1, y).g));
-        worstAcross = std::max(worstAcross, std::abs(img.at(63, y).g - img.at(0, y).g));
+// At rest the rig's parts make up the whole model: nothing lost when the legs are cut off the body,
+// and the hand the engine poses is where the model's tool goes.
+TEST(Models, CharacterRigAtRestRebuildsTheWholeModel) {
+    const models::CharacterModel model = models::character();
+    const CharacterRig rig(models::characterRig(model));
+    CharacterRig::Frames frames;
+    glm::mat4 hand;
+    rig.pose({}, frames, hand);
+    const MeshData whole = models::characterPosed(model);
+    std::size_t triangles = 0;
+    Bounds b{glm::vec3(1e9f), glm::vec3(-1e9f)};
+    for (std::size_t i = 0; i < CharacterRig::kPartCount; ++i) {
+        const MeshData& part = rig.mesh(CharacterPart(i));
+        EXPECT_GT(part.triangleCount(), 0u) << "part " << i;
+        triangles += part.triangleCount();
+        for (const Vertex& v : part.vertices) {
+            const glm::vec3 p = glm::vec3(frames[i] * glm::vec4(v.position, 1.0f));
+            b.min = glm::min(b.min, p);
+            b.max = glm::max(b.max, p);
+        }
     }
-    EXPECT_LE(worstAcross, worstInside + 2);
+    EXPECT_EQ(triangles, whole.triangleCount());
+    const Bounds wb = whole.bounds();
+    EXPECT_LT(glm::distance(b.min, wb.min), 1e-4f);
+    EXPECT_LT(glm::distance(b.max, wb.max), 1e-4f);
+    const glm::mat4 modelHand = glm::translate(glm::mat4(1.0f), model.rightShoulder) * model.handAttach;
+    EXPECT_LT(glm::distance(glm::vec3(hand[3]), glm::vec3(modelHand[3])), 1e-4f);
 }
 
 } // namespace

@@ -1,14 +1,37 @@
-#include "platform/render/models/CharacterModels.h"
+#include "app/models/CharacterModels.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/render/MeshBuilder.h"
-#include "platform/render/models/Palette.h"
+#include "app/models/Palette.h"
 
 namespace isles::models {
 namespace {
 
 glm::mat4 at(const glm::vec3& p) { return glm::translate(glm::mat4(1.0f), p); }
+
+// The legs are boxes from the soles up to just under the belt, one each side of the middle.
+constexpr float kHipHeight = 0.45f;
+constexpr float kLegTop = 0.48f;
+constexpr float kLegInner = 0.02f;
+
+// Which part of the body a triangle belongs to: the trunk, or the leg on its side.
+CharacterPart partOf(const Vertex& a, const Vertex& b, const Vertex& c) {
+    for (float side : {-1.0f, 1.0f}) {
+        auto inLeg = [side](const Vertex& v) { return v.position.y <= kLegTop && v.position.x * side >= kLegInner; };
+        if (inLeg(a) && inLeg(b) && inLeg(c)) return side < 0 ? CharacterPart::LeftLeg : CharacterPart::RightLeg;
+    }
+    return CharacterPart::Trunk;
+}
+
+void addTriangle(MeshData& out, const Vertex* v, const glm::vec3& origin) {
+    for (int i = 0; i < 3; ++i) {
+        Vertex moved = v[i];
+        moved.position -= origin;
+        out.indices.push_back(std::uint32_t(out.vertices.size()));
+        out.vertices.push_back(moved);
+    }
+}
 
 MeshData arm(const glm::vec4& sleeve) {
     MeshBuilder b;
@@ -54,6 +77,30 @@ CharacterModel character(const CharacterColors& colors) {
     // Rotating +Y onto +Z about X puts the handle forward.
     m.handAttach = glm::rotate(at({0, -0.46f, 0.02f}), glm::radians(90.0f), glm::vec3(1, 0, 0));
     return m;
+}
+
+RigModel characterRig(const CharacterModel& model) {
+    RigModel rig;
+    rig.waist = {0.0f, kHipHeight, 0.0f};
+    rig.leftHip = {-0.12f, kHipHeight, 0.0f};
+    rig.rightHip = {0.12f, kHipHeight, 0.0f};
+    rig.neck = model.headOffset;
+    rig.leftShoulder = model.leftShoulder;
+    rig.rightShoulder = model.rightShoulder;
+    rig.rightHand = model.handAttach;
+    // Each part is kept relative to its pivot, so a pose only has to turn it about its origin.
+    const glm::vec3 origins[RigModel::kPartCount] = {rig.waist, {}, {}, {}, rig.leftHip, rig.rightHip};
+    const MeshData& body = model.body;
+    for (std::size_t t = 0; t + 2 < body.indices.size(); t += 3) {
+        const Vertex v[3] = {body.vertices[body.indices[t]], body.vertices[body.indices[t + 1]],
+                             body.vertices[body.indices[t + 2]]};
+        const auto part = std::size_t(partOf(v[0], v[1], v[2]));
+        addTriangle(rig.parts[part], v, origins[part]);
+    }
+    rig.parts[std::size_t(CharacterPart::Head)] = model.head;
+    rig.parts[std::size_t(CharacterPart::LeftArm)] = model.leftArm;
+    rig.parts[std::size_t(CharacterPart::RightArm)] = model.rightArm;
+    return rig;
 }
 
 MeshData characterPosed(const CharacterModel& model, Tool tool, float armSwingDegrees) {
