@@ -7,13 +7,12 @@
 #include <filesystem>
 
 #include "app/Autopilot.h"
+#include "app/Backends.h"
 #include "app/GameComponents.h"
 #include "app/GameModels.h"
 #include "platform/analytics/AnalyticsClient.h"
-#include "platform/audio/SdlAudioBackend.h"
 #include "platform/audio/SilentAudioBackend.h"
 #include "platform/data/SceneLoader.h"
-#include "platform/haptics/DeviceHaptics.h"
 #include "platform/haptics/LogHaptics.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/OpenPrefsStore.h"
@@ -100,8 +99,8 @@ int Game::start(InputBackend* windowInput) {
         audio_ = std::make_unique<SilentAudioBackend>();
         haptics_ = std::make_unique<LogHaptics>();
     } else {
-        audio_ = std::make_unique<SdlAudioBackend>();
-        haptics_ = std::make_unique<DeviceHaptics>();
+        audio_ = makeDeviceAudio();
+        haptics_ = makeDeviceHaptics();
     }
 
     if (!options_.timeline.empty()) {

@@ -11,6 +11,8 @@ namespace {
 
 template <class T> bool parseNumber(const std::string& s, T& out) {
     if constexpr (std::is_floating_point_v<T>) {
+        // Decimal only: strtod would also take "0x10", " 5" and "infinity".
+        if (s.empty() || s.find_first_not_of("0123456789.eE+-") != std::string::npos) return false;
         try {
             std::size_t used = 0;
             out = T(std::stod(s, &used));
@@ -119,6 +121,7 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
             o.watch.push_back(v);
         } else if (a == "--input-script") {
             if (!value(o.inputScript)) return r;
+            if (o.inputScript.empty()) return bad(o.inputScript, "the path of an input script file"), r;
         } else if (a == "--analytics") {
             if (!value(v)) return r;
             if (v == "on") o.analytics = true;
@@ -135,6 +138,7 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
             o.height = h;
         } else if (a == "--screenshot") {
             if (!value(o.screenshot)) return r;
+            if (o.screenshot.empty()) return bad(o.screenshot, "the path of a PNG file"), r;
         } else if (a == "--timeline") {
             if (!value(o.timeline)) return r;
         } else {
@@ -144,6 +148,8 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
     }
     if (o.headless && !o.frames && !o.gameSeconds && !o.autoplay && o.inputScript.empty())
         r.error = "--headless needs --frames N or --game-seconds S to know when to stop";
+    else if (o.headless && !o.screenshot.empty())
+        r.error = "--screenshot needs a window: a headless run renders nothing (run it under xvfb-run instead)";
     return r;
 }
 

@@ -87,7 +87,9 @@ bool writeReport(const json& report, const std::string& path, std::string& error
         error = "cannot write the report to " + path;
         return false;
     }
-    out << report.dump(2) << "\n";
+    // Keys and strings from a damaged save or a file name need not be UTF-8: such bytes are written
+    // as U+FFFD, so the report is always written and always valid JSON.
+    out << report.dump(2, ' ', false, json::error_handler_t::replace) << "\n";
     out.close();
     if (!out) {
         error = "cannot write the report to " + path;

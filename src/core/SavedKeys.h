@@ -2,6 +2,7 @@
 // Every key the game keeps in the preferences store, with its value kind and the default a read
 // gives when the key is missing. A missing key always means "never saved", so a first start runs
 // on these defaults and on the amounts authored in scene data. Writes go to the store at once.
+#include <climits>
 #include <string>
 #include <string_view>
 
@@ -11,13 +12,20 @@ class PrefsStore;
 
 namespace SavedKeys {
 
+// A read keeps the value within [min, max], the range the game can use; a stored value outside it
+// (only a damaged save holds one) is repaired, the nearest end of the range for a number and the
+// fallback for a NaN, with an error line naming the key. The store is not written by a read.
 struct IntKey {
     const char* key;
     int fallback;
+    int min = INT_MIN;
+    int max = INT_MAX;
 };
 struct FloatKey {
     const char* key;
     float fallback;
+    float min = -3.4e38f;
+    float max = 3.4e38f;
 };
 struct StringKey {
     const char* key;
@@ -52,9 +60,10 @@ inline constexpr const char* kBuildSitePrefix = "Exchanger";
 std::string buildSiteIdentifier(int localX, int localZ, std::string_view grandparentName);
 std::string exchangerEntryKey(std::string_view uniqueIdentifier, std::string_view type);
 
-// The player's level and the experience gathered within it.
+// The player's level and the experience gathered within it. Experience stays within +-1e9, so its
+// whole part is always an int.
 inline constexpr IntKey kPlayerLevel{"playerLevel", 1};
-inline constexpr FloatKey kPlayerXP{"playerXP", 0.0f};
+inline constexpr FloatKey kPlayerXP{"playerXP", 0.0f, -1e9f, 1e9f};
 
 // Index of the current onboarding quest; at or past the number of quests they are over.
 inline constexpr IntKey kOnboardingQuest{"OnboardingQuest", 0};

@@ -16,7 +16,9 @@ namespace isles {
 
 namespace {
 
-int wholeXP(float xp) { return int(std::floor(xp)); }
+// Experience read from the save stays within +-1e9; a huge XPincreaseAmount cannot push it out of
+// the int range either.
+int wholeXP(float xp) { return int(std::clamp(std::floor(double(xp)), -2e9, 2e9)); }
 
 } // namespace
 
@@ -53,7 +55,7 @@ void PlayerLevel::AddXP() {
 void PlayerLevel::LevelUpCheck() {
     if (wholeXP(playerXP) < requiredXP) return;
     PrefsStore& prefs = *services().prefs;
-    SavedKeys::write(prefs, SavedKeys::kPlayerLevel, playerLevel + 1);
+    SavedKeys::write(prefs, SavedKeys::kPlayerLevel, addSaturated(playerLevel, 1));
     SavedKeys::write(prefs, SavedKeys::kPlayerXP, 0.0f);
     Setup();
     UpdateLevelUI();

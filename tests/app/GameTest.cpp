@@ -53,4 +53,19 @@ TEST(Options, ParsesEveryOptionAndRejectsBadValues) {
     EXPECT_FALSE(ok.options.analytics);
     EXPECT_EQ(parseOptions({"--frames", "-1"}).error, "bad value \"-1\" for --frames: expected a whole number of frames, 0 or more");
     EXPECT_EQ(parseOptions({"--what"}).error, "unknown option \"--what\"");
+
+    // Values that used to slip through.
+    const struct {
+        std::vector<std::string> args;
+        const char* error;
+    } bad[] = {
+        {{"--game-seconds", "0x10"}, "bad value \"0x10\" for --game-seconds: expected seconds, 0 or more"},
+        {{"--frame-time", " 0.5"}, "bad value \" 0.5\" for --frame-time"},
+        {{"--game-seconds", "infinity"}, "bad value \"infinity\""},
+        {{"--input-script", ""}, "bad value \"\" for --input-script: expected the path of an input script file"},
+        {{"--screenshot", ""}, "bad value \"\" for --screenshot"},
+        {{"--headless", "--frames", "5", "--screenshot", "shot.png"}, "--screenshot needs a window"},
+    };
+    for (const auto& c : bad) EXPECT_EQ(parseOptions(c.args).error.rfind(c.error, 0), 0u) << parseOptions(c.args).error;
+    EXPECT_EQ(*parseOptions({"--game-seconds", "1.5e1"}).options.gameSeconds, 15.0);
 }

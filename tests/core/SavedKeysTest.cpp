@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "core/SavedKeys.h"
+#include "platform/log/Log.h"
 #include "platform/prefs/MemoryPrefsStore.h"
 
 using namespace isles;
@@ -47,4 +50,31 @@ TEST(SavedKeys, FixedKeysAndTheirFirstStartValues) {
         EXPECT_STREQ(c.k.key, c.text);
         EXPECT_EQ(SavedKeys::read(empty, c.k), c.value) << c.text;
     }
+}
+
+// A damaged save's experience is read into the range where its whole part is an int; a NaN reads as
+// the first-start value. Each repair names the key in an error line.
+TEST(SavedKeys, ExperienceFromADamagedSaveIsRepairedWithAnErrorLine) {
+    const struct {
+        float stored;
+        float read;
+    } cases[] = {
+        {std::numeric_limits<float>::quiet_NaN(), 0.0f},
+        {std::numeric_limits<float>::infinity(), 1e9f},
+        {3e9f, 1e9f},
+        {-5e9f, -1e9f},
+    };
+    for (const auto& c : cases) {
+        LogCapture log;
+        MemoryPrefsStore prefs;
+        prefs.setFloat("playerXP", c.stored);
+        EXPECT_EQ(SavedKeys::read(prefs, SavedKeys::kPlayerXP), c.read) << c.stored;
+        EXPECT_TRUE(log.contains("the save's value of \"playerXP\"")) << c.stored;
+        EXPECT_EQ(log.count(LogLevel::Error), 1);
+    }
+    LogCapture log;
+    MemoryPrefsStore prefs;
+    prefs.setFloat("playerXP", 2.5f);
+    EXPECT_EQ(SavedKeys::read(prefs, SavedKeys::kPlayerXP), 2.5f);
+    EXPECT_EQ(log.count(LogLevel::Error), 0);
 }

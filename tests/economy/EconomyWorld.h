@@ -4,33 +4,21 @@
 #include <string>
 #include <vector>
 
-#include "core/IsPlayerCheck.h"
+#include "../support/Characters.h"
+#include "../support/TestWorld.h"
 #include "economy/BackpackData.h"
-#include "economy/BackpackOperator.h"
 #include "economy/BackpackUI.h"
 #include "economy/HeldResources.h"
-#include "economy/ResourcesPlayerPrefs.h"
 #include "economy/pulsingObject.h"
-#include "platform/prefs/MemoryPrefsStore.h"
-#include "platform/runtime/Frame.h"
-#include "platform/scene/Scene.h"
 #include "platform/ui/RichTextLabel.h"
 #include "platform/ui/UIImage.h"
 
 namespace isles::test {
 
-inline constexpr float kFrame = 1.0f / 60;
 inline const glm::vec4 kFullColor{1, 0, 0, 1};
 inline const glm::vec4 kDefaultColor{0, 1, 0, 1};
 
-struct Character {
-    HeldResources* held = nullptr;
-    BackpackOperator* backpack = nullptr;
-};
-
-struct EconomyWorld {
-    MemoryPrefsStore prefs;
-    Scene scene{"test", Services{.prefs = &prefs}};
+struct EconomyWorld : TestWorld {
     BackpackData backpackData;
     BackpackUI* bar = nullptr;
     RichTextLabel* label = nullptr;
@@ -56,35 +44,20 @@ struct EconomyWorld {
     }
 
     Character character(const char* name, bool isPlayer, std::vector<HeldResources::Resources> entries) {
-        GameObject* o = scene.createObject(name);
-        auto* mark = o->addComponent<IsPlayerCheck>();
-        mark->isPlayer = isPlayer;
-        Character c;
-        c.held = o->addComponent<HeldResources>();
-        c.backpack = o->addComponent<BackpackOperator>();
-        c.held->isPlayerCheck = mark;
-        c.held->backpackOperator = c.backpack;
-        c.held->resources = std::move(entries);
-        c.backpack->backpackData = &backpackData;
-        c.backpack->heldResources = c.held;
-        if (isPlayer) {
-            c.held->resourcesPlayerPrefs = o->addComponent<ResourcesPlayerPrefs>();
-            c.backpack->backpackUI = bar;
-        }
+        Character c = makeCharacter(scene.createObject(name), isPlayer, std::move(entries), &backpackData);
+        if (isPlayer) c.backpack->backpackUI = bar;
         return c;
     }
 
     // The usual scene: the HUD bar and a player holding Wood, Stone and non-weighing coins.
     Character player(std::vector<HeldResources::Resources> entries = {
                          {"Wood", 0, true}, {"Stone", 0, true}, {"Currency", 0, false}}) {
-        scene.beginCreation();
+        begin();
         hud();
         Character p = character("Player", true, std::move(entries));
-        scene.endCreation();
+        end();
         return p;
     }
-
-    void frame() { runFrame(scene, kFrame); }
 };
 
 } // namespace isles::test

@@ -8,14 +8,14 @@
 
 #include <glm/vec3.hpp>
 
-#include "core/IsPlayerCheck.h"
+#include "../support/Characters.h"
+#include "../support/TestWorld.h"
 #include "core/ObjectsDynamicList.h"
 #include "core/ObjectsDynamicListProximityCheck.h"
 #include "core/ObjectsManager.h"
 #include "core/ResourcesData.h"
 #include "core/ResourcesHolder.h"
 #include "economy/BackpackData.h"
-#include "economy/BackpackOperator.h"
 #include "economy/ExchangerAmountFeedback.h"
 #include "economy/ExchangerPlayerPrefs.h"
 #include "economy/GathererFinishCheck.h"
@@ -23,16 +23,8 @@
 #include "economy/RequiredResources.h"
 #include "economy/ResourceExchanger.h"
 #include "economy/ResourceExchangerDetector.h"
-#include "economy/ResourcesPlayerPrefs.h"
 #include "platform/sceneview/SpriteRenderer.h"
 #include "hud/ObjectBump.h"
-#include "platform/audio/AudioClip.h"
-#include "platform/audio/AudioSource.h"
-#include "platform/haptics/LogHaptics.h"
-#include "platform/log/Log.h"
-#include "platform/prefs/MemoryPrefsStore.h"
-#include "platform/runtime/Frame.h"
-#include "platform/scene/Scene.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/RichTextLabel.h"
 #include "settings/AudioSettings.h"
@@ -41,18 +33,10 @@
 
 namespace isles::test {
 
-inline constexpr float kFrame = 1.0f / 60;
-
 struct Entry {
     std::string Type;
     int amount = 0;
     bool weighs = true;
-};
-
-struct Character {
-    HeldResources* held = nullptr;
-    BackpackOperator* backpack = nullptr;
-    GameObject* body() const { return &held->gameObject(); }
 };
 
 struct Point {
@@ -67,11 +51,7 @@ struct Point {
     std::string text(std::size_t entry) const { return labels[entry]->text; }
 };
 
-struct ExchangerWorld {
-    LogCapture log;  // the haptic pulses and any scene-data error lines
-    MemoryPrefsStore prefs;
-    LogHaptics haptics;
-    Scene scene{"test", Services{.prefs = &prefs, .haptics = &haptics}};
+struct ExchangerWorld : TestWorld {
     BackpackData backpackData;
     ResourcesData catalog;
     Sprite woodIcon, stoneIcon, coinIcon;
@@ -91,7 +71,7 @@ struct ExchangerWorld {
 
     // Opens the creation batch with the shared services in place.
     void begin() {
-        scene.beginCreation();
+        TestWorld::begin();
         GameObject* services = scene.createObject("Services");
         registry = services->addComponent<ObjectsManager>();
         auto* holder = services->addComponent<ResourcesHolder>();
@@ -109,34 +89,22 @@ struct ExchangerWorld {
         GameObject* sounds = scene.createObject("Sounds");
         auto* audioSettings = sounds->addComponent<AudioSettings>();
         sounds->addComponent<SoundManager>()->audioSettings = audioSettings;
-        click = scene.createObject("click", sounds)->addComponent<AudioSource>();
-        click->setClip(std::make_shared<const AudioClip>("click", std::vector<float>(2, 0.0f)));
+        click = sound("click", sounds);
     }
 
     // Closes the batch and gathers the inventories, as the setup sequence does.
     void end() {
-        scene.endCreation();
+        TestWorld::end();
         lists->allCharactersHeldResources = scene.findAll<HeldResources>(true);
     }
 
     Character character(const char* name, bool isPlayer, std::vector<Entry> entries, glm::vec3 at = {0, 0, 0}) {
         GameObject* o = scene.createObject(name);
         o->transform().setLocalPosition(at);
-        auto* mark = o->addComponent<IsPlayerCheck>();
-        mark->isPlayer = isPlayer;
-        Character c;
-        c.held = o->addComponent<HeldResources>();
-        c.backpack = o->addComponent<BackpackOperator>();
-        c.held->isPlayerCheck = mark;
-        c.held->backpackOperator = c.backpack;
-        for (const Entry& e : entries) c.held->resources.push_back({e.Type, e.amount, e.weighs});
-        c.backpack->backpackData = &backpackData;
-        c.backpack->heldResources = c.held;
-        if (isPlayer) {
-            c.held->resourcesPlayerPrefs = o->addComponent<ResourcesPlayerPrefs>();
-            lists->player = o;
-        }
-        return c;
+        std::vector<HeldResources::Resources> held;
+        for (const Entry& e : entries) held.push_back({e.Type, e.amount, e.weighs});
+        if (isPlayer) lists->player = o;
+        return makeCharacter(o, isPlayer, std::move(held), &backpackData);
     }
 
     // The player's amounts come from the store: give them before the first frame.
@@ -193,10 +161,6 @@ struct ExchangerWorld {
         return finish;
     }
 
-    void frame() { runFrame(scene, kFrame); }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) frame();
-    }
     int stored(const std::string& key, int fallback = -999) const { return prefs.getInt(key, fallback); }
 };
 

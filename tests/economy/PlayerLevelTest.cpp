@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -153,4 +154,18 @@ TEST(PlayerLevel, RequirementLookupStaysInsideTheTable) {
         w.level->UpdateLevelUI();
         EXPECT_FLOAT_EQ(w.bar->fillAmount, c.required > 0 ? 0.0f : 1.0f) << c.savedLevel;
     }
+}
+
+// A damaged save at the top of the int range: the level stays there instead of overflowing, and a
+// huge stored experience shows as a number, not as INT_MIN.
+TEST(PlayerLevel, ExtremeSavedValuesStayUsable) {
+    LevelWorld w(10);
+    w.prefs.setInt("playerLevel", INT_MAX);
+    w.prefs.setFloat("playerXP", 3e9f);
+    w.level->Setup();
+    w.level->UpdateLevelUI();
+    EXPECT_EQ(w.xpText->text, "1000000000/30");
+    w.pieces(1);
+    EXPECT_EQ(w.level->playerLevel, INT_MAX);
+    EXPECT_EQ(w.prefs.getInt("playerLevel", 0), INT_MAX);
 }

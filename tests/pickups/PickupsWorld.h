@@ -5,16 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "core/IsPlayerCheck.h"
+#include "../support/Characters.h"
+#include "../support/TestWorld.h"
 #include "core/LevelSceneSetup.h"
 #include "core/ObjectsDynamicList.h"
 #include "core/ObjectsManager.h"
 #include "core/ResourcesMultipliers.h"
 #include "economy/BackpackData.h"
-#include "economy/BackpackOperator.h"
-#include "economy/HeldResources.h"
 #include "economy/PlayerLevel.h"
-#include "economy/ResourcesPlayerPrefs.h"
 #include "hud/CaptionsOperator.h"
 #include "hud/CaptionsSpawner.h"
 #include "pickups/PickupsComponents.h"
@@ -23,16 +21,7 @@
 #include "pickups/ResourcesPoolManager.h"
 #include "platform/data/AssetLibrary.h"
 #include "platform/data/ComponentRegistry.h"
-#include "platform/audio/AudioClip.h"
-#include "platform/audio/AudioSource.h"
 #include "platform/data/Prefab.h"
-#include "platform/haptics/LogHaptics.h"
-#include "platform/input/Input.h"
-#include "platform/input/ScriptedInputBackend.h"
-#include "platform/prefs/MemoryPrefsStore.h"
-#include "platform/random/Random.h"
-#include "platform/runtime/Frame.h"
-#include "platform/scene/Scene.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/RichTextLabel.h"
 #include "settings/AudioSettings.h"
@@ -40,22 +29,14 @@
 
 namespace isles::test {
 
-inline constexpr float kFrame = 1.0f / 60;
-
 // Stands in for the spinner that pickup models may carry.
 struct ObjectRotate : Component {
     ISLES_COMPONENT(ObjectRotate)
 };
 
-struct PickupsWorld {
+struct PickupsWorld : TestWorld {
     ComponentRegistry registry;
     AssetLibrary assets{PICKUPS_TEST_ASSETS, registry};
-    MemoryPrefsStore prefs;
-    Random random{7};
-    ScriptedInputBackend inputBackend;
-    Input input{inputBackend, {540, 1170}};
-    LogHaptics haptics;
-    Scene scene{"test", Services{.prefs = &prefs, .input = &input, .random = &random, .haptics = &haptics}};
 
     ObjectsManager* objectsManager = nullptr;
     ObjectsDynamicList* lists = nullptr;
@@ -103,8 +84,7 @@ struct PickupsWorld {
         GameObject* sounds = scene.createObject("Sounds");
         auto* manager = sounds->addComponent<SoundManager>();
         manager->audioSettings = settings;
-        bump = scene.createObject("bump", sounds)->addComponent<AudioSource>();
-        bump->setClip(std::make_shared<const AudioClip>("bump", std::vector<float>(2, 0.0f)));
+        bump = sound("bump", sounds);
 
         GameObject* spawnerObject = scene.createObject("Captions");
         auto* spawner = spawnerObject->addComponent<CaptionsSpawner>();
@@ -136,31 +116,16 @@ struct PickupsWorld {
         GameObject* root = scene.createObject(std::string(name) + "Root");
         GameObject* body = scene.createObject(name, root);
         body->transform().setPosition(at);
-        auto* mark = body->addComponent<IsPlayerCheck>();
-        mark->isPlayer = isPlayer;
-        auto* held = body->addComponent<HeldResources>();
-        auto* backpack = body->addComponent<BackpackOperator>();
-        held->isPlayerCheck = mark;
-        held->backpackOperator = backpack;
-        held->resources = {{"Wood", 0, true}, {"Currency", 0, false}};
-        backpack->heldResources = held;
-        backpack->backpackData = &backpackData;
-        if (isPlayer) held->resourcesPlayerPrefs = body->addComponent<ResourcesPlayerPrefs>();
-        return held;
+        return makeCharacter(body, isPlayer, {{"Wood", 0, true}, {"Currency", 0, false}}, &backpackData).held;
     }
 
     // Builds the world alone and runs the first frame, which fills the pool.
     void start(int poolSize) {
-        scene.beginCreation();
+        begin();
         build(poolSize);
-        scene.endCreation();
+        end();
         frame();
     }
-
-    void frame(int n = 1) {
-        for (int i = 0; i < n; ++i) runFrame(scene, kFrame);
-    }
-    void seconds(float s) { frame(int(s * 60.0f + 0.5f)); }
 
     static ResourceOperator* op(GameObject* piece) { return piece->getComponent<ResourceOperator>(); }
     static std::vector<std::string> shownModels(GameObject* piece) {

@@ -6,13 +6,10 @@
 #include <cmath>
 #include <numbers>
 
+#include "../support/TestWorld.h"
 #include "core/IsPlayerCheck.h"
 #include "platform/animator/Animator.h"
-#include "platform/input/Input.h"
-#include "platform/input/ScriptedInputBackend.h"
-#include "platform/random/Random.h"
 #include "platform/runtime/Frame.h"
-#include "platform/scene/Scene.h"
 #include "platform/scenephysics/BoxCollider.h"
 #include "platform/scenephysics/CapsuleCollider.h"
 #include "platform/scenephysics/Rigidbody.h"
@@ -26,7 +23,6 @@
 
 namespace isles::test {
 
-inline constexpr float kFrame = 1.0f / 60;
 inline constexpr float kSensitivity = 1.0f / 128;  // 64 pixels of drag give a strength of 0.5
 
 struct Body {
@@ -38,11 +34,9 @@ struct Body {
     IsPlayerCheck* check = nullptr;
 };
 
-struct PlayerWorld {
-    ScriptedInputBackend backend;
-    Input input{backend, {1024, 1024}};
-    Random random{7};
-    Scene scene{"test", Services{.input = &input, .random = &random}};
+struct PlayerWorld : TestWorld {
+
+    PlayerWorld() : TestWorld({.screen = {1024, 1024}}) {}
 
     TouchInput* touch = nullptr;
     UIjoystick* joystick = nullptr;
@@ -53,7 +47,7 @@ struct PlayerWorld {
     Body player;
 
     void begin() {
-        scene.beginCreation();
+        TestWorld::begin();
         GameObject* cam = scene.createObject("TouchCamera");
         cam->transform().setPosition({0, 0, -10});
         auto* camera = cam->addComponent<SceneCamera>();
@@ -87,7 +81,7 @@ struct PlayerWorld {
         pivot->addComponent<PlayerLookDirectionPivotFollowsPlayer>()->_player = player.object;
     }
 
-    void end() { scene.endCreation(); }
+
 
     Body character(const char* name, bool isPlayer, GameObject* lookDirection, glm::vec3 at = {0, 0, 0}) {
         Body b;
@@ -126,9 +120,9 @@ struct PlayerWorld {
     void frames(int n, float dt = kFrame) {
         for (int i = 0; i < n; ++i) runFrame(scene, dt);
     }
-    void down(glm::vec2 p) { backend.push(InputEvent::down(p)); }
-    void move(glm::vec2 p) { backend.push(InputEvent::move(p)); }
-    void up() { backend.push(InputEvent::up()); }
+    void down(glm::vec2 p) { inputBackend.push(InputEvent::down(p)); }
+    void move(glm::vec2 p) { inputBackend.push(InputEvent::move(p)); }
+    void up() { inputBackend.push(InputEvent::up()); }
 
     // Physics steps run so far.
     int steps() const { return int(std::lround(scene.time().fixedTime / scene.time().fixedDeltaTime)); }

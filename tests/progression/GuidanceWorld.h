@@ -6,18 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "../support/TestWorld.h"
 #include "core/ObjectsDynamicList.h"
 #include "economy/GathererFinishCheck.h"
 #include "economy/HeldResources.h"
 #include "economy/RequiredResources.h"
 #include "economy/ResourceExchanger.h"
 #include "gathering/DepositOperator.h"
-#include "platform/input/Input.h"
-#include "platform/input/ScriptedInputBackend.h"
-#include "platform/log/Log.h"
-#include "platform/prefs/MemoryPrefsStore.h"
 #include "platform/runtime/Frame.h"
-#include "platform/scene/Scene.h"
 #include "platform/ui/RichTextLabel.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIRect.h"
@@ -28,15 +24,7 @@
 
 namespace isles::test {
 
-inline constexpr float kFrame = 1.0f / 60;
-
-struct GuidanceWorld {
-    LogCapture log;
-    MemoryPrefsStore ownPrefs;
-    MemoryPrefsStore& prefs;
-    ScriptedInputBackend backend;
-    Input input{backend, {1000, 1000}};
-    Scene scene;
+struct GuidanceWorld : TestWorld {
     GameObject* player = nullptr;
     HeldResources* held = nullptr;
     PlayerDestinationPointer* pointer = nullptr;
@@ -47,8 +35,8 @@ struct GuidanceWorld {
 
     // `store` lets a second world play on after a restart with the first one's save.
     explicit GuidanceWorld(MemoryPrefsStore* store = nullptr)
-        : prefs(store ? *store : ownPrefs), scene("test", Services{.prefs = &prefs, .input = &input}) {
-        scene.beginCreation();
+        : TestWorld({.screen = {1000, 1000}, .store = store}) {
+        begin();
         player = scene.createObject("Player");
         held = player->addComponent<HeldResources>();
         held->resources = {{"Wood", 0, true}, {"Stone", 0, true}, {"Currency", 0, false}};
@@ -164,13 +152,10 @@ struct GuidanceWorld {
     // Brings the scene to life, gathers the registry, runs `setup` (the quest set-up of the scene
     // sequence, when there are quests) and the first frame.
     void start(OnboardingQuests* quests = nullptr) {
-        scene.endCreation();
+        end();
         registry->SetupObjectsDynamicLists();
         if (quests) quests->SetupOnboardingQuest();
-        runFrame(scene, kFrame);
-    }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) runFrame(scene, kFrame);
+        frame();
     }
     void runUntil(float t) {
         while (scene.time().time < t - 1e-4f) runFrame(scene, kFrame);

@@ -131,7 +131,7 @@ TEST(UIjoystickTutorial, AnIdlePlayerIsShownADragTowardTheTargetUntilATouchEndsI
     d.w.runUntil(4.25f);
     EXPECT_TRUE(d.demo->tutorialIsActive);
 
-    d.w.backend.push(InputEvent::down({500, 100}));
+    d.w.inputBackend.push(InputEvent::down({500, 100}));
     d.w.frames(1);
     EXPECT_FALSE(d.demo->tutorialIsActive);
     EXPECT_FALSE(d.hint->activeSelf());
@@ -194,7 +194,7 @@ TEST(HandTutorial, LoopsUntilFiveSecondsOfHeldTouchAndIsNeverShownAboveLevelOne)
         const float t = w.scene.time().time;
         EXPECT_NEAR(hand->transform().localPosition().x, std::sin(2.5f * t), 1e-5);
         EXPECT_NEAR(hand->transform().localPosition().z, 0.5f * std::sin(5 * t), 1e-5);
-        w.backend.push(InputEvent::down({500, 500}));
+        w.inputBackend.push(InputEvent::down({500, 500}));
         w.runUntil(5.9f);
         EXPECT_TRUE(tutorial->alive());
         w.runUntil(6.1f);

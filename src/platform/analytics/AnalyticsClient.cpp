@@ -60,8 +60,12 @@ DependencyCheck AnalyticsClient::checkDependencies() {
         }
         promise->set_value({false, kStatusNotWritable, path + ": " + std::strerror(errno)});
     };
+#ifdef __EMSCRIPTEN__
+    run();  // the browser build has no threads: the check is one small file open
+#else
     std::lock_guard lock(mutex_);
     checks_.emplace_back(std::move(run));
+#endif
     return check;
 }
 

@@ -6,8 +6,9 @@
 //    "wallTime":"2024-05-01T10:00:00.123Z"}
 //
 // Sending is fire-and-forget: a line that cannot be written is dropped and nothing is reported to
-// the caller. The dependency check really tries the file and runs on its own thread; its result
-// comes back to the main thread through the DependencyCheck handle. A disabled client
+// the caller. The dependency check really tries the file and runs on its own thread (inline in the
+// browser build, which has none); its result comes back to the main thread through the
+// DependencyCheck handle. A disabled client
 // (`--analytics off`) writes nothing at all and its check reports the client available.
 // All members may be called from any thread; the check's thread touches nothing but the file.
 #include <cstdio>

@@ -6,7 +6,9 @@ namespace isles {
 
 VoiceId SilentAudioBackend::start(const AudioClip& clip, float gain, float pitch, bool loop) {
     if (clip.empty()) return 0;
+    if (played_.size() == kRecentStarts) played_.pop_front();
     played_.push_back({clip.name(), gain, pitch, loop, muted_});
+    ++starts_;
     if (!muted_) ++counts_[clip.name()];
     const VoiceId id = nextId_++;
     if (loop) loops_.push_back(id);
@@ -27,6 +29,7 @@ int SilentAudioBackend::playCount(std::string_view clipName) const {
 void SilentAudioBackend::clearLog() {
     played_.clear();
     counts_.clear();
+    starts_ = 0;
 }
 
 } // namespace isles

@@ -1,7 +1,9 @@
 #pragma once
-// The backend of headless runs: no device, no sound, but a record of what would have played.
+// The backend of headless runs: no device, no sound, but a count of what would have played per clip
+// name and the last few starts in detail, so its memory stays the same however long a run lasts.
 // No time passes for it, so a one-shot is over as soon as it starts; a looping voice plays on
 // until it is stopped.
+#include <deque>
 #include <map>
 #include <string>
 #include <string_view>
@@ -31,17 +33,22 @@ public:
     bool muted() const override { return muted_; }
     bool needsSamples() const override { return false; }
 
+    static constexpr std::size_t kRecentStarts = 64;
+
     // How often a clip of this name was started while not muted.
     int playCount(std::string_view clipName) const;
-    // Every start, muted ones included, in order.
-    const std::vector<PlayedSound>& played() const { return played_; }
+    // The last kRecentStarts starts, muted ones included, oldest first.
+    const std::deque<PlayedSound>& played() const { return played_; }
+    // Every start since the last clearLog(), muted ones included.
+    long startCount() const { return starts_; }
     void clearLog();
 
 protected:
     VoiceId start(const AudioClip& clip, float gain, float pitch, bool loop) override;
 
 private:
-    std::vector<PlayedSound> played_;
+    std::deque<PlayedSound> played_;
+    long starts_ = 0;
     std::map<std::string, int, std::less<>> counts_;
     std::vector<VoiceId> loops_;
     VoiceId nextId_ = 1;

@@ -30,12 +30,21 @@ std::string lowerCase(std::string_view s) {
     return r;
 }
 
+// A piece of the script for a message: at most 60 bytes, so a huge line gives a short error.
+std::string quoted(std::string_view text) {
+    constexpr std::size_t kMax = 60;
+    if (text.size() <= kMax) return std::string(text);
+    std::size_t cut = kMax;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;  // whole characters
+    return std::string(text.substr(0, cut)) + "... (" + std::to_string(text.size()) + " bytes)";
+}
+
 // Reads one non-blank line into `event`; returns the reason it is malformed, or an empty string.
 std::string parseLine(const std::vector<std::string_view>& f, float previousTime, TimedInputEvent& event) {
-    if (!parseNumber(f[0], event.time)) return "time '" + std::string(f[0]) + "' is not a number";
-    if (event.time < 0.0f) return "time " + std::string(f[0]) + " is negative";
+    if (!parseNumber(f[0], event.time)) return "time '" + quoted(f[0]) + "' is not a number";
+    if (event.time < 0.0f) return "time " + quoted(f[0]) + " is negative";
     if (event.time < previousTime)
-        return "time " + std::string(f[0]) + " is earlier than the line before (" + floatText(previousTime) + ")";
+        return "time " + quoted(f[0]) + " is earlier than the line before (" + floatText(previousTime) + ")";
     if (f.size() < 2) return "missing verb after the time (expected down, move, up or key)";
 
     const std::string_view verb = f[1];
@@ -49,9 +58,9 @@ std::string parseLine(const std::vector<std::string_view>& f, float previousTime
         expected = 3;
         if (f.size() < expected) return "'key' needs a key name";
     } else {
-        return "unknown verb '" + std::string(verb) + "' (expected down, move, up or key)";
+        return "unknown verb '" + quoted(verb) + "' (expected down, move, up or key)";
     }
-    if (f.size() > expected) return "extra field '" + std::string(f[expected]) + "' after '" + std::string(verb) + "'";
+    if (f.size() > expected) return "extra field '" + quoted(f[expected]) + "' after '" + std::string(verb) + "'";
 
     if (verb == "up") {
         event.event = InputEvent::up();
@@ -59,8 +68,8 @@ std::string parseLine(const std::vector<std::string_view>& f, float previousTime
         event.event = InputEvent::keyDown(lowerCase(f[2]));
     } else {
         glm::vec2 p;
-        if (!parseNumber(f[2], p.x)) return "X '" + std::string(f[2]) + "' is not a number";
-        if (!parseNumber(f[3], p.y)) return "Y '" + std::string(f[3]) + "' is not a number";
+        if (!parseNumber(f[2], p.x)) return "X '" + quoted(f[2]) + "' is not a number";
+        if (!parseNumber(f[3], p.y)) return "Y '" + quoted(f[3]) + "' is not a number";
         event.event = verb == "down" ? InputEvent::down(p) : InputEvent::move(p);
     }
     return {};
@@ -73,6 +82,8 @@ std::string parseInputScript(std::string_view text, std::vector<TimedInputEvent>
     float previousTime = 0.0f;
     int lineNumber = 0;
     std::size_t pos = 0;
+    // A UTF-8 byte-order mark (editors on some systems write one) is not part of the first line.
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") pos = 3;
     while (pos < text.size()) {
         std::size_t end = text.find('\n', pos);
         if (end == std::string_view::npos) end = text.size();
@@ -89,7 +100,7 @@ std::string parseInputScript(std::string_view text, std::vector<TimedInputEvent>
         std::string reason = parseLine(fields, previousTime, event);
         if (!reason.empty())
             return std::string(source) + " line " + std::to_string(lineNumber) + ": " + reason + ": \"" +
-                   std::string(line) + "\"";
+                   quoted(line) + "\"";
         previousTime = event.time;
         events.push_back(std::move(event));
     }

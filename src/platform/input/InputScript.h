@@ -5,7 +5,8 @@
 //   T up           the pointer goes up where it is
 //   T key NAME     the key NAME goes down (names are lower-cased: "r", "space", "escape", "1")
 // T is the game time in seconds (not negative, never earlier than the line before); X and Y are pixels
-// from the bottom-left corner. "#" starts a comment; blank lines are ignored.
+// from the bottom-left corner. "#" starts a comment; blank lines are ignored; a UTF-8 byte-order mark
+// at the start is skipped. Errors quote at most 60 bytes of the line or field.
 #include <string>
 #include <string_view>
 #include <vector>

@@ -1,5 +1,6 @@
 #include "platform/input/ScriptedInputBackend.h"
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -15,6 +16,8 @@ std::string ScriptedInputBackend::load(std::string_view text, std::string_view s
 }
 
 std::string ScriptedInputBackend::loadFile(const std::string& path) {
+    if (path.empty()) return "no input script path given";
+    if (std::error_code ec; std::filesystem::is_directory(path, ec)) return "input script '" + path + "' is a folder, not a file";
     std::ifstream file(path, std::ios::binary);
     if (!file) return "cannot open input script '" + path + "'";
     std::ostringstream text;

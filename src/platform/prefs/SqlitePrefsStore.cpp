@@ -4,6 +4,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <bit>
 #include <csignal>
 #include <cstdint>
@@ -122,7 +123,17 @@ SqlitePrefsStore::OpenOutcome SqlitePrefsStore::load() {
 bool SqlitePrefsStore::loadRow(sqlite3_stmt* st) {
     std::string key = columnText(st, 0);
     switch (sqlite3_column_int(st, 1)) {
-    case 0: cache_.put(key, sqlite3_column_int(st, 2)); return true;
+    case 0: {
+        // A value outside 32 bits (a damaged or hand-edited save) saturates instead of wrapping.
+        const sqlite3_int64 stored = sqlite3_column_int64(st, 2);
+        const int value = int(std::clamp<sqlite3_int64>(stored, INT32_MIN, INT32_MAX));
+        if (value != stored) {
+            Log::get().error("the save's key '" + key + "' holds " + std::to_string(stored) +
+                             ", outside the int range; it is read as " + std::to_string(value));
+        }
+        cache_.put(key, value);
+        return true;
+    }
     case 1:
         // i holds the exact bits (SQLite turns -0 and NaN into 0 and NULL); f is there for people reading
         // the file, and is taken when a hand-made row has no bits.

@@ -138,7 +138,10 @@ void Scene::runFrameHooks() { runList(frameList_, &Component::onFrame); }
 void Scene::runLateFrameHooks() { runList(lateList_, &Component::onLateFrame); }
 
 void Scene::stepPhysicsSystems(float dt) {
-    for (SceneSystem* s : systemOrder_) s->stepPhysics(dt);
+    // A step may create the scene's first tween (a trigger handler starting one) and with it a new
+    // system: by index, so the list may grow; systems made during the step join from the next one.
+    const std::size_t n = systemOrder_.size();
+    for (std::size_t i = 0; i < n; ++i) systemOrder_[i]->stepPhysics(dt);
 }
 
 void Scene::destroy(GameObject* o) {

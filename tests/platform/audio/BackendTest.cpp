@@ -37,6 +37,19 @@ TEST(SilentAudioBackend, CountsPlaysByNameAndLogsThemInOrder) {
     EXPECT_TRUE(audio.played().empty());
 }
 
+// A long headless run keeps counts, not a history: memory stays flat however many sounds play.
+TEST(SilentAudioBackend, KeepsCountsAndOnlyTheLastStartsInDetail) {
+    const AudioClip click = tone("click");
+    const AudioClip bump = tone("bump");
+    SilentAudioBackend audio;
+    for (int i = 0; i < 100000; ++i) audio.play(i % 2 ? click : bump, 1.0f, 1.0f + float(i) * 1e-5f);
+    EXPECT_EQ(audio.playCount("click"), 50000);
+    EXPECT_EQ(audio.startCount(), 100000);
+    ASSERT_EQ(audio.played().size(), SilentAudioBackend::kRecentStarts);
+    EXPECT_EQ(audio.played().back().name, "click");
+    EXPECT_FLOAT_EQ(audio.played().back().pitch, 1.0f + 99999e-5f);
+}
+
 TEST(SilentAudioBackend, MutedPlaysAreLoggedButNotCounted) {
     const AudioClip bump = tone("bump");
     SilentAudioBackend audio;

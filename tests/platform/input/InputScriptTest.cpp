@@ -85,6 +85,22 @@ INSTANTIATE_TEST_SUITE_P(
                     Malformed{"0 down 1 2 3", 1, "extra field '3'"},
                     Malformed{"0 key left shift", 1, "extra field 'shift'"}));
 
+// A byte-order mark is not part of the first line; a huge line gives a short error that still says
+// where and what.
+TEST(InputScript, SkipsAByteOrderMarkAndQuotesLongLinesShort) {
+    std::vector<TimedInputEvent> events;
+    EXPECT_EQ(parseInputScript("\xEF\xBB\xBF" "0.5 down 1 2\n1 up\n", events), "");
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0].time, 0.5f);
+
+    const std::string huge = "1 up " + std::string(5'000'000, 'x');
+    const std::string error = parseInputScript(huge, events, "taps.txt");
+    EXPECT_LT(error.size(), 300u);
+    EXPECT_EQ(error.rfind("taps.txt line 1: extra field 'xxxx", 0), 0u) << error.substr(0, 300);
+    EXPECT_NE(error.find("(5000000 bytes)"), std::string::npos);
+    EXPECT_NE(error.find("(5000005 bytes)\""), std::string::npos);
+}
+
 TEST(ScriptedInputBackend, FailedLoadKeepsTheScriptInPlace) {
     ScriptedInputBackend backend;
     ASSERT_EQ(backend.load("1 key a"), "");
@@ -100,6 +116,8 @@ TEST(ScriptedInputBackend, LoadFileReportsAMissingFileAndNamesTheFileInParseErro
     ScriptedInputBackend backend;
     const std::string missing = std::string(ISLES_BINARY_DIR) + "/no-such-input-script.txt";
     EXPECT_EQ(backend.loadFile(missing), "cannot open input script '" + missing + "'");
+    EXPECT_EQ(backend.loadFile(ISLES_BINARY_DIR), "input script '" ISLES_BINARY_DIR "' is a folder, not a file");
+    EXPECT_EQ(backend.loadFile(""), "no input script path given");
 
     const std::string path = std::string(ISLES_BINARY_DIR) + "/input-script-test.txt";
     std::ofstream(path) << "0 down 1 1\n0.5 up\n";

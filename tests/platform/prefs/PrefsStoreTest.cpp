@@ -1,5 +1,6 @@
-// The behaviour every backend shares, run over the memory store and the SQLite store. For SQLite each
-// check also runs again after closing and reopening the save.
+// The behaviour every backend shares, run over the memory store, the SQLite store and the browser
+// storage store. For the persistent ones each check also runs again after closing and reopening the save.
+#include "platform/prefs/BrowserPrefsStore.h"
 #include "platform/prefs/OpenPrefsStore.h"
 #include "TempFolder.h"
 
@@ -28,6 +29,10 @@ protected:
 
     void reopen() {
         store_.reset();
+        if (std::string(GetParam().name) == "BrowserStorage") {
+            store_ = std::make_unique<BrowserPrefsStore>(browserStorage_, "isles.save", "20260101-000000");
+            return;
+        }
         auto result = openPrefsStore(path_);
         ASSERT_TRUE(result) << result.error;
         store_ = std::move(result.store);
@@ -48,6 +53,7 @@ protected:
 
     test::TempFolder folder_;
     std::string path_;
+    std::shared_ptr<MemoryBrowserStorage> browserStorage_ = std::make_shared<MemoryBrowserStorage>();
     std::unique_ptr<PrefsStore> store_;
 };
 
@@ -209,7 +215,8 @@ TEST_P(PrefsStoreTest, CommitAndSaveEndTheBatchAndWritesGoOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, PrefsStoreTest,
-                         ::testing::Values(Backend{"Memory", false}, Backend{"Sqlite", true}),
+                         ::testing::Values(Backend{"Memory", false}, Backend{"Sqlite", true},
+                                           Backend{"BrowserStorage", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

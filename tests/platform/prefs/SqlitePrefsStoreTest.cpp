@@ -202,6 +202,24 @@ void fillAndScribble(const std::string& path) {
 
 void makeDatabase(const std::string& path, const std::string& sql) { ASSERT_EQ(sqlite(path, sql), "") << sql; }
 
+// A hand-edited or damaged save may hold ints beyond 32 bits: they saturate rather than wrap
+// (4294967303 is not 7), and each names its key in an error line.
+TEST(SqlitePrefsStore, IntsOutside32BitsSaturateWithAnErrorLine) {
+    TempFolder folder;
+    std::string path = folder / "save.sqlite";
+    makeDatabase(path, "create table prefs(key text primary key, kind integer not null, i integer, f real, s text);"
+                       "insert into prefs values('Resource_Wood', 0, 4294967303, null, null),"
+                       "('Resource_Stone', 0, -9999999999, null, null), ('Resource_Currency', 0, 7, null, null)");
+    LogCapture log;
+    auto store = open(path);
+    EXPECT_EQ(store->getInt("Resource_Wood", 0), INT32_MAX);
+    EXPECT_EQ(store->getInt("Resource_Stone", 0), INT32_MIN);
+    EXPECT_EQ(store->getInt("Resource_Currency", 0), 7);
+    EXPECT_TRUE(log.contains("the save's key 'Resource_Wood' holds 4294967303")) << log.lines().size();
+    EXPECT_TRUE(log.contains("'Resource_Stone' holds -9999999999"));
+    EXPECT_EQ(log.count(LogLevel::Error), 2);
+}
+
 struct DamageCase {
     const char* name;
     void (*make)(const std::string& path);

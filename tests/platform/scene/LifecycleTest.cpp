@@ -175,3 +175,37 @@ TEST_F(SceneTest, TransformsComposeThroughParents) {
     c->transform().lookAt({11, 0, 5});
     EXPECT_NEAR(c->transform().forward().z, 1, 1e-5);
 }
+
+namespace {
+struct LaterSystem : SceneSystem {
+    explicit LaterSystem(Scene&) {}
+    int steps = 0;
+    void stepPhysics(float) override { ++steps; }
+};
+template <int N> struct Filler : SceneSystem {
+    explicit Filler(Scene&) {}
+};
+// Like the physics world calling a trigger handler that starts the scene's first tween: the step
+// creates systems while the systems are being stepped.
+struct MakesSystemsWhileStepping : SceneSystem {
+    explicit MakesSystemsWhileStepping(Scene& s) : scene(s) {}
+    Scene& scene;
+    void stepPhysics(float) override {
+        scene.system<Filler<1>>();
+        scene.system<Filler<2>>();
+        scene.system<Filler<3>>();
+        scene.system<LaterSystem>();
+    }
+};
+} // namespace
+
+TEST_F(SceneTest, SystemsMadeDuringAPhysicsStepJoinFromTheNextStep) {
+    scene.time().fixedDeltaTime = 1.0f / 60.0f;
+    scene.system<MakesSystemsWhileStepping>();
+    scene.system<Filler<0>>();  // stepped after the maker, from a list that has grown meanwhile
+    frame();
+    ASSERT_NE(scene.findSystem<LaterSystem>(), nullptr);
+    EXPECT_EQ(scene.findSystem<LaterSystem>()->steps, 0);
+    frame();
+    EXPECT_EQ(scene.findSystem<LaterSystem>()->steps, 1);
+}
