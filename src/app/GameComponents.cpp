@@ -20,6 +20,7 @@
 #include "platform/sceneview/UISliderInput.h"
 #include "platform/ui/RichTextLabel.h"
 #include "platform/ui/UIImage.h"
+#include "platform/ui/UICanvasScaler.h"
 #include "platform/ui/UIRect.h"
 #include "platform/ui/UISlider.h"
 
@@ -27,6 +28,7 @@ namespace isles {
 
 void registerGameComponents(ComponentRegistry& r) {
     r.add<UIRect>();
+    r.add<UICanvasScaler>();
     r.add<UIImage>();
     r.add<RichTextLabel>();
     r.add<UISlider>();

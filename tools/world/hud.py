@@ -49,7 +49,8 @@ def hud():
                      obj("DebugText", [rect((0, 0), (1, 0), pos=(0, 50), size=(0, 40)), label("", 20)]),
                      obj("ModeText", [rect((0, 0), (1, 0), pos=(0, 15), size=(0, 30)), label("", 18)]),
                  ])
-    return obj("HUD", [stretch()], children=[
+    # The HUD is laid out for a 540 x 1170 screen and scaled to the width of the real one.
+    return obj("HUD", [stretch(), comp("UICanvasScaler", referenceResolution=vec(540, 1170), matchWidthOrHeight=0)], children=[
         obj("DepositsRegeneration", [stretch()]),
         obj("CaptionsPool", [stretch()], children=[placed("Caption", "Caption%d" % i) for i in range(CAPTIONS)]),
         counters, level, backpack, joystick, tuning,

@@ -3,6 +3,7 @@
 #include "platform/input/Input.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Services.h"
+#include "platform/ui/UICanvasScaler.h"
 #include "platform/ui/UIRect.h"
 
 namespace isles {
@@ -18,7 +19,13 @@ struct Frame {
     glm::vec2 localSize{0.0f};
 };
 
-Frame screenFrame(glm::vec2 screenSize) { return {{0, 0}, {1, 1}, {0, 0}, screenSize}; }
+// The frame a root rectangle lies in: the screen, in the canvas units of a scaler on the root.
+Frame screenFrame(const UIRect& root, glm::vec2 screenSize) {
+    const UICanvasScaler* scaler = root.gameObject().getComponent<UICanvasScaler>();
+    if (!scaler || !scaler->enabled()) return {{0, 0}, {1, 1}, {0, 0}, screenSize};
+    const float s = scaler->scaleFor(screenSize);
+    return {{0, 0}, {s, s}, {0, 0}, screenSize / s};
+}
 
 const UIRect* parentRect(const UIRect& rect) {
     const GameObject* parent = rect.gameObject().parent();
@@ -34,7 +41,7 @@ glm::vec2 referencePoint(const UIRect& rect, const Frame& parent) {
 
 Frame frameOf(const UIRect& rect, glm::vec2 screenSize) {
     const UIRect* p = parentRect(rect);
-    const Frame parent = p ? frameOf(*p, screenSize) : screenFrame(screenSize);
+    const Frame parent = p ? frameOf(*p, screenSize) : screenFrame(rect, screenSize);
     Frame f;
     f.pivot = parent.pivot + parent.scale * (referencePoint(rect, parent) + rect.anchoredPosition);
     const glm::vec3 own = rect.gameObject().transform().localScale();
@@ -63,7 +70,7 @@ glm::vec2 screenScaleOf(const UIRect& rect, glm::vec2 screenSize) { return frame
 
 void setScreenPosition(UIRect& rect, glm::vec2 screenPoint, glm::vec2 screenSize) {
     const UIRect* p = parentRect(rect);
-    const Frame parent = p ? frameOf(*p, screenSize) : screenFrame(screenSize);
+    const Frame parent = p ? frameOf(*p, screenSize) : screenFrame(rect, screenSize);
     const glm::vec2 s{parent.scale.x != 0 ? parent.scale.x : 1.0f, parent.scale.y != 0 ? parent.scale.y : 1.0f};
     rect.anchoredPosition = (screenPoint - parent.pivot) / s - referencePoint(rect, parent);
 }
