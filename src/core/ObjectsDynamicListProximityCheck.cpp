@@ -29,6 +29,18 @@ template <class T> void reserveOnFirst(std::vector<T*>& result) {
     if (result.capacity() == 0) result.reserve(kUsualMatches);
 }
 
+// The slot of registry entry i, brought up to date with the registry (which tests may fill by hand).
+template <class T>
+const ObjectsDynamicListProximityCheck::Slot<T>& slotOf(std::vector<ObjectsDynamicListProximityCheck::Slot<T>>& slots,
+                                                       const std::vector<T*>& registry, std::size_t i) {
+    auto& slot = slots[i];
+    if (slot.entry != registry[i]) {
+        slot.entry = registry[i];
+        slot.object = registry[i] ? &registry[i]->gameObject() : nullptr;
+    }
+    return slot;
+}
+
 } // namespace
 
 ObjectsDynamicListProximityCheck::~ObjectsDynamicListProximityCheck() {
@@ -57,14 +69,18 @@ void ObjectsDynamicListProximityCheck::DepositProximityCheck(glm::vec3 pos, floa
                                                              std::vector<DepositOperator*>& result) const {
     result.clear();
     if (!objectsDynamicList) return;
-    for (DepositOperator* deposit : objectsDynamicList->depositOperators) {
-        if (!deposit) continue;
-        const GameObject& o = deposit->gameObject();
-        if (!switchedOn(o)) continue;
+    const auto& deposits = objectsDynamicList->depositOperators;
+    depositSlots_.resize(deposits.size());
+    for (std::size_t i = 0; i < deposits.size(); ++i) {
+        const auto& slot = slotOf(depositSlots_, deposits, i);
+        if (!slot.entry) continue;
+        const GameObject& o = *slot.object;
+        // The tests have no side effects, so the distance, which most entries fail, goes first.
         if (!inRange(o.transform().position(), pos, detectionRadius)) continue;
-        if (!deposit->islandSet || !switchedOn(*deposit->islandSet)) continue;
+        if (!switchedOn(o)) continue;
+        if (!slot.entry->islandSet || !switchedOn(*slot.entry->islandSet)) continue;
         reserveOnFirst(result);
-        result.push_back(deposit);
+        result.push_back(deposits[i]);
     }
 }
 
@@ -72,11 +88,14 @@ void ObjectsDynamicListProximityCheck::ResourceProximityCheck(glm::vec3 pos, flo
                                                               std::vector<ResourceOperator*>& result) const {
     result.clear();
     if (!objectsDynamicList) return;
-    for (ResourceOperator* piece : objectsDynamicList->resourceOperators) {
-        if (!piece || !piece->activated) continue;  // the piece's object activity is not a gate
-        if (!inRange(piece->gameObject().transform().position(), pos, detectionRadius)) continue;
+    const auto& pieces = objectsDynamicList->resourceOperators;
+    pieceSlots_.resize(pieces.size());
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const auto& slot = slotOf(pieceSlots_, pieces, i);
+        if (!slot.entry || !slot.entry->activated) continue;  // the piece's object activity is not a gate
+        if (!inRange(slot.object->transform().position(), pos, detectionRadius)) continue;
         reserveOnFirst(result);
-        result.push_back(piece);
+        result.push_back(pieces[i]);
     }
 }
 

@@ -18,6 +18,7 @@
 namespace isles {
 
 class DepositOperator;
+class GameObject;
 class HeldResources;
 class ObjectsDynamicList;
 class ResourceOperator;
@@ -50,6 +51,17 @@ public:
     ~ObjectsDynamicListProximityCheck() override;
     void onCreate() override { instance = this; }
     void describe(Fields& f) override;
+
+    // Beside each registry, the transform of every entry, so that a walk goes from the entry
+    // straight to what it tests. Kept per slot and taken again whenever the slot's entry differs.
+    template <class T> struct Slot {
+        const T* entry = nullptr;
+        const GameObject* object = nullptr;
+    };
+
+private:
+    mutable std::vector<Slot<DepositOperator>> depositSlots_;
+    mutable std::vector<Slot<ResourceOperator>> pieceSlots_;
 };
 
 } // namespace isles

@@ -154,6 +154,33 @@ TEST(Proximity, NoMatchGivesAnEmptyListAndAKeptListIsRefilled) {
     EXPECT_TRUE(unset.ResourceProximityCheck({0, 0, 0}, 1).empty());
 }
 
+// A query keeps per registry slot where the entry's object is; registries changed after a query
+// (an entry replaced, the list swapped or emptied) are read as they are now.
+TEST(Proximity, RegistriesChangedBetweenQueriesAreReadAsTheyAreNow) {
+    World w;
+    GameObject* set = w.at("IslandSet", {0, 0, 0});
+    DepositOperator* near = w.deposit("Near", {1, 0, 0}, set);
+    DepositOperator* far = w.deposit("Far", {8, 0, 0}, set);
+    ResourceOperator* a = w.piece("A", {1, 0, 0}, true);
+    ResourceOperator* b = w.piece("B", {9, 0, 0}, true);
+    EXPECT_EQ(w.query->DepositProximityCheck({0, 0, 0}, 2), std::vector<DepositOperator*>{near});
+    EXPECT_EQ(w.query->ResourceProximityCheck({0, 0, 0}, 2), std::vector<ResourceOperator*>{a});
+
+    std::swap(w.lists->depositOperators[0], w.lists->depositOperators[1]);
+    far->transform().setPosition({0, 0, 1});
+    near->transform().setPosition({5, 0, 0});
+    EXPECT_EQ(w.query->DepositProximityCheck({0, 0, 0}, 2), std::vector<DepositOperator*>{far});
+    w.lists->resourceOperators[0] = b;
+    b->transform().setPosition({0, 0, -1});
+    a->transform().setPosition({9, 0, 0});
+    EXPECT_EQ(w.query->ResourceProximityCheck({0, 0, 0}, 2), (std::vector<ResourceOperator*>{b, b}));
+    w.lists->resourceOperators.clear();
+    EXPECT_TRUE(w.query->ResourceProximityCheck({0, 0, 0}, 2).empty());
+    w.lists->resourceOperators = {nullptr, a};
+    a->transform().setPosition({1, 0, 0});
+    EXPECT_EQ(w.query->ResourceProximityCheck({0, 0, 0}, 2), std::vector<ResourceOperator*>{a});
+}
+
 TEST(Proximity, TheLastCreatedInstanceWinsUntilItsSceneUnloads) {
     auto w = std::make_unique<World>();
     auto* second = w->scene.createObject("Proximity2")->addComponent<ObjectsDynamicListProximityCheck>();

@@ -84,6 +84,9 @@ void Transform::markDirty() {
     if (dirty_) return;  // descendants are dirty already
     dirty_ = true;
     inverseDirty_ = true;
+    // Children that are dirty already (none refreshed since the last call) need no visit.
+    if (childrenDirty_) return;
+    childrenDirty_ = true;
     for (GameObject* c : owner_.children()) c->transform().markDirty();
 }
 
@@ -95,6 +98,7 @@ void Transform::recompute() const {
     if (Transform* p = parent()) {
         world_ = p->localToWorld() * local;
         worldRotation_ = p->rotation() * localRotation_;
+        p->childrenDirty_ = false;
     } else {
         world_ = local;
         worldRotation_ = localRotation_;

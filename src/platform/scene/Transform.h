@@ -66,16 +66,18 @@ public:
     void markDirty();
 
 private:
+    // Laid out for the readers of position(): the world matrix's last column and the flags together.
     GameObject& owner_;
+    mutable glm::mat4 world_{1};
+    mutable bool dirty_ = true;          // world_ and worldRotation_ are stale
+    mutable bool inverseDirty_ = true;   // inverse_ is stale; always set while dirty_ is
+    mutable bool childrenDirty_ = false; // every child is dirty (set by markDirty, cleared by a child's refresh)
+    std::uint32_t version_ = 0;
+    mutable glm::quat worldRotation_{1, 0, 0, 0};
     glm::vec3 localPosition_{0};
     glm::quat localRotation_{1, 0, 0, 0};
     glm::vec3 localScale_{1};
-    mutable glm::mat4 world_{1};
-    mutable glm::quat worldRotation_{1, 0, 0, 0};
     mutable glm::mat4 inverse_{1};
-    std::uint32_t version_ = 0;
-    mutable bool dirty_ = true;          // world_ and worldRotation_ are stale
-    mutable bool inverseDirty_ = true;   // inverse_ is stale; always set while dirty_ is
 
     // World values are recomputed only after a change here or above.
     void refresh() const {

@@ -90,3 +90,37 @@ TEST(Transform, VersionGrowsWithEveryChangeHereOrAboveAndOnlyThen) {
         for (int i = 0; i < 4; ++i) EXPECT_EQ(all[i]->transform().version() != before[i], c.grows[i]) << all[i]->name();
     }
 }
+
+// Marking a subtree dirty stops at children that are dirty already; whatever mix of reads and
+// writes comes before, every level answers its composed world position.
+TEST(Transform, EveryLevelFollowsWritesAboveItWhateverWasReadInBetween) {
+    Scene scene;
+    GameObject* root = scene.createObject("Root");
+    GameObject* child = scene.createObject("Child", root);
+    GameObject* leaf = scene.createObject("Leaf", child);
+    GameObject* other = scene.createObject("Other", child);
+    child->transform().setLocalPosition({0, 1, 0});
+    leaf->transform().setLocalPosition({0, 0, 1});
+    other->transform().setLocalPosition({1, 0, 0});
+    Transform& r = root->transform();
+    auto expectAll = [&](glm::vec3 rootAt) {
+        expectNear(child->transform().position(), rootAt + glm::vec3(0, 1, 0));
+        expectNear(leaf->transform().position(), rootAt + glm::vec3(0, 1, 1));
+        expectNear(other->transform().position(), rootAt + glm::vec3(1, 1, 0));
+    };
+    expectAll({0, 0, 0});
+    r.setPosition({1, 0, 0});
+    (void)leaf->transform().position();  // one child read, its sibling not
+    r.setPosition({2, 0, 0});
+    r.setPosition({3, 0, 0});
+    expectAll({3, 0, 0});
+    r.setPosition({4, 0, 0});
+    (void)r.position();  // the root read, nothing below it
+    r.setPosition({5, 0, 0});
+    expectNear(other->transform().position(), {6, 1, 0});
+    child->transform().setLocalPosition({0, 2, 0});
+    expectNear(leaf->transform().position(), {5, 2, 1});
+    r.setPosition({6, 0, 0});
+    expectNear(leaf->transform().position(), {6, 2, 1});
+    expectNear(other->transform().position(), {7, 2, 0});
+}
