@@ -28,9 +28,10 @@ void ObjectsToInteractDetector::DetectObjects() {
     std::vector<DepositOperator*>& deposits = inRange_;
     objectsDynamicListProximityCheck->DepositProximityCheck(transform().position(), objectDetectionRadius, deposits);
 
+    auto live = [](const DepositOperator* d) { return d->islandSet && d->depositHP > 0 && d->islandSet->activeSelf(); };
     resourceDetected = false;
     for (DepositOperator* d : deposits) {
-        if (d->islandSet && d->depositHP > 0 && d->islandSet->activeSelf()) resourceDetected = true;
+        if (live(d)) resourceDetected = true;
         detectedDepositType = d->Type;  // ends as the type of the last one listed, live or not
     }
 
@@ -39,12 +40,15 @@ void ObjectsToInteractDetector::DetectObjects() {
         return;
     }
 
-    // Only for facing: the last listed deposit tagged "Deposit", else the first one.
-    DepositOperator* target = deposits.front();
-    for (DepositOperator* d : deposits)
-        if (d->gameObject().compareTag("Deposit")) target = d;
-
+    // Only for facing: the last listed deposit tagged "Deposit", else the first one. A worker looks
+    // among the live ones only: facing a depleted stump listed after a live deposit at the edge of
+    // its range would walk it out of that range and back again for good.
     const bool isPlayer = isPlayerCheck && isPlayerCheck->isPlayer;
+    DepositOperator* target = nullptr;
+    for (DepositOperator* d : deposits) {
+        if (!isPlayer && !live(d)) continue;
+        if (!target || d->gameObject().compareTag("Deposit")) target = d;
+    }
     const Input* input = services().input;
     const bool fingerDown = input && input->pointerHeld();
     if (!isPlayer || !fingerDown) transform().lookAt(target->transform().position());
