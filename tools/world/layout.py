@@ -161,4 +161,4 @@ TOUCH = dict(sensitivity=1.0, orthographicSize=5.0)
 
 # The follow camera: a rig on the player and the camera at a fixed offset and pitch, wide enough to
 # show sky above the island in a portrait screen.
-CAMERA = dict(offset=[0, 11.6, -17], pitch=32, fieldOfView=70, speed=6, mode=1)
+CAMERA = dict(offset=[0, 17, -14], pitch=40, fieldOfView=62, speed=6, mode=1)

@@ -64,9 +64,13 @@ TEST(WindowScene, DefaultSceneDrawsIslandCharacterAndHud) {
     // The island's grass fills the middle of the screen.
     const Count middle = countIn(*image, 0, 700, kWidth, 300, grassy);
     EXPECT_GT(middle.hits, middle.total * 9 / 10);
-    // The player stands at the origin, near the centre, and is not grass-coloured.
-    const Count body = countIn(*image, kWidth / 2 - 40, kHeight / 2 - 90, 80, 120, [](glm::ivec4 p) { return !grassy(p); });
+    // The player stands in the lower half of the portrait screen, with the ground ahead above it,
+    // and is not grass-coloured.
+    const auto notGrass = [](glm::ivec4 p) { return !grassy(p); };
+    const Count body = countIn(*image, kWidth / 2 - 40, kHeight / 2 + 20, 80, 180, notGrass);
     EXPECT_GT(body.hits, 300);
+    const Count ahead = countIn(*image, kWidth / 2 - 40, kHeight / 2 - 80, 80, 90, notGrass);
+    EXPECT_LT(ahead.hits, 50);
     const Count ground = countIn(*image, 40, 1050, 80, 100, [](glm::ivec4 p) { return !grassy(p); });
     EXPECT_LT(ground.hits, 20);
     // The backpack counter: a dark panel 150 px from the top with light text on it.
