@@ -1,8 +1,8 @@
 """How the islands look: each island's land as one shaped piece (grass swelling past the cells into a
 rounded shore, a beach sloping into the sea) in place of its square tiles, and ground dressing (bushes,
 flowers, tufts, pebbles) along the shores and between the places. Nothing here has a collider."""
-from .base import comp, mesh, obj
-from .layout import ISLANDS
+from .base import comp, label, mesh, obj, vec
+from .layout import CONVERTER, ISLANDS
 
 CELL = 10
 PROP_MODELS = ("bush", "flowers", "grassTuft", "bushSmall", "pebbles", "flowersPink", "grassTuft", "pebbles")
@@ -130,6 +130,91 @@ def lift_stack(player):
             slot["position"] = [slot["position"][0], round(STACK_BASE + STACK_STEP * i, 4), STACK_BACK]
 
 
+# Places --------------------------------------------------------------------------------------------
+
+def has(o, kind):
+    return any(c.get("type") == kind for c in o.get("components", []))
+
+
+def child(o, name):
+    for c in o.get("children", []):
+        if c.get("name") == name:
+            return c
+    return None
+
+
+def blocker(name, size, centre, pos):
+    """A solid box so the player walks round a sign instead of through it."""
+    return obj(name, [comp("BoxCollider", size=vec(*size), center=vec(*centre))], pos=pos)
+
+
+def dress_build_site(site):
+    """A framed plot with its needs written on the board at the back, under an island icon and the
+    name of what it opens."""
+    model = child(site, "Model")
+    model["components"][0]["model"] = "buildPlot"
+    model.pop("rotation", None)
+    feedback = child(site, "Feedback")
+    entries = feedback.get("children", [])
+    feedback["position"] = [0, 0, 1.3]
+    for i, e in enumerate(entries):
+        e["position"] = [0, round(1.55 + 0.22 * (len(entries) - 1) - 0.44 * i, 3), 0]
+        for part in e.get("children", []):
+            if part["name"] == "Amount":
+                part["position"] = [0.25, 0, 0]
+                part["components"][0]["fontSize"] = 36
+            elif part["name"] == "Icon":
+                part["position"] = [-0.45, 0, 0]
+    title = child(site, "Title")
+    text = title["components"][0]
+    text["text"] = "<sprite=0> " + text["text"]
+    text["spriteSet"] = ["icons/NewIsland.png"]
+    title["position"] = [0, 2.75, 1.4]
+    site["children"].append(blocker("Board", (2.3, 2.1, 0.4), (0, 1.05, 0), (0, 0, 1.55)))
+
+
+def dress_gate(gate):
+    """A locked arch across the way, "LEVEL N" on its lintel board."""
+    display = child(gate, "LockDisplay")
+    post = child(display, "Post")
+    post["components"][0]["model"] = "lockedGate"
+    post.pop("rotation", None)
+    caption, level, title = child(display, "Caption"), child(display, "Level"), child(display, "Title")
+    caption["position"] = [-0.5, 2.05, -0.2]
+    caption["components"][0]["fontSize"] = 30
+    level["position"] = [0.85, 2.05, -0.2]
+    level["components"][0]["fontSize"] = 34
+    level["components"][0]["color"] = "#FFE08AFF"
+    title["position"] = [0, 3.7, 0]
+    display["children"].append(blocker("Bar", (5.4, 3.0, 0.8), (0, 1.5, 0), (0, 0, 0)))
+
+
+def rate_text(give, give_type, get, get_type):
+    """"2 [wood] -> 1 [coin]" as a label's text and picture set."""
+    return ("<b>%d</b><sprite=0> <sprite=1> <b>%d</b><sprite=2>" % (give, get),
+            ["icons/%s.png" % give_type, "icons/RateArrow.png", "icons/%s.png" % get_type])
+
+
+def dress_converter(conv):
+    """The converter always shows its rate over the counter."""
+    text, sprites = rate_text(CONVERTER["wood"], "Wood", CONVERTER["coins"], "Currency")
+    conv["children"].append(obj("Rate", [label(text, 40, worldSpace=True, spriteSet=sprites)], pos=(0, 3.0, 0)))
+    sign = child(conv, "Sign")
+    if sign:
+        sign["position"] = [0, 3.8, 0]
+
+
+def dress_places(o):
+    if has(o, "GathererFinishCheck") and child(o, "Model") and child(o, "Feedback") and child(o, "Title"):
+        dress_build_site(o)
+    elif has(o, "LevelLock") and child(o, "LockDisplay"):
+        dress_gate(o)
+    elif has(o, "ResourcesConverter"):
+        dress_converter(o)
+    for c in o.get("children", []):
+        dress_places(c)
+
+
 def patch(scene, templates):
     by_name = {i["name"]: i for i in ISLANDS}
     index = 0
@@ -140,6 +225,7 @@ def patch(scene, templates):
                     c.update(CAPTION_OFFSET)
         if o.get("name") == "Player":
             lift_stack(o)
+        dress_places(o)
         isl = by_name.get(o.get("name"))
         if not isl:
             continue

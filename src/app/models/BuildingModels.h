@@ -10,5 +10,11 @@ MeshData stoneMine();   // a rock mound with a timbered entrance and a cart
 MeshData marketStall(); // the converter: a counter under a striped awning, coins on top
 MeshData storage();     // a shed with crates
 MeshData buildSite();   // a signpost: a board on a post, with stakes marking the plot
+// A build site: a plot of bare earth inside a low timber frame, corner stakes with a rope between
+// them, stacked planks and a board on two posts at the back where what it needs and opens is shown.
+MeshData buildPlot();
+// A level gate: two stone pillars under a timber lintel with closed plank doors and a padlock; about
+// 4.6 wide, so it closes a bridge's mouth.
+MeshData lockedGate();
 
 } // namespace isles::models
