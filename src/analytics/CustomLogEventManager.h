@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/scene/Component.h"
+#include "platform/scene/Operations.h"
 
 namespace isles {
 
@@ -17,6 +18,9 @@ public:
     void LogLevelUpEvent(int level);
     // "Unl_" + islandName, 3 s from now.
     void LogIslandUnlockedEvent(const std::string& islandName);
+    void operations(Operations& o) override {
+        o("LogIslandUnlockedEvent", [this](std::string_view name) { LogIslandUnlockedEvent(std::string(name)); });
+    }
 
     void describe(Fields& f) override;
 

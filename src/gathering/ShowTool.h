@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/scene/Component.h"
+#include "platform/scene/Operations.h"
 
 namespace isles {
 
@@ -20,6 +21,13 @@ public:
     // Shows exactly the model named `toolModelName` (none for null) until hidingTime from now.
     void EnableToolModel(const std::string* toolModelName);
     void DisableAllToolModels();
+    void operations(Operations& o) override {
+        o("EnableToolModel", [this](std::string_view name) {
+            const std::string s(name);
+            EnableToolModel(&s);
+        });
+        o("DisableAllToolModels", [this] { DisableAllToolModels(); });
+    }
 
     void onFrame() override;
     void describe(Fields& f) override;

@@ -6,6 +6,7 @@
 #include <glm/vec3.hpp>
 
 #include "platform/scene/Component.h"
+#include "platform/scene/Operations.h"
 
 namespace isles {
 
@@ -34,6 +35,7 @@ public:
     bool activated = false;           // may be collected; the proximity query's only gate
 
     void ActivateThisResource() { activated = true; }
+    void operations(Operations& o) override { o("ActivateThisResource", [this] { ActivateThisResource(); }); }
     // Claims the piece: it flies into the collector and is handed over on arrival.
     void CollectThisResource(GameObject* collectorTransform, HeldResources* collectorHeldResources);
     // Adds the piece to the claiming inventory and returns it to the pool.

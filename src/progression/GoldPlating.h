@@ -6,6 +6,7 @@
 #include <glm/vec4.hpp>
 
 #include "platform/scene/Component.h"
+#include "platform/scene/Operations.h"
 
 namespace isles {
 
@@ -19,6 +20,7 @@ public:
 
     // Writes "<object name>|<material slots>" per renderer, then gives every slot the gold.
     void MakeItGold();
+    void operations(Operations& o) override { o("MakeItGold", [this] { MakeItGold(); }); }
 
     void describe(Fields& f) override;
 };

@@ -3,6 +3,7 @@
 // the player reaches it. It opens at its own start when the saved level suffices, or at the
 // level-up that reaches it, and never closes again.
 #include "economy/LevelGate.h"
+#include "platform/scene/Operations.h"
 
 namespace isles {
 
@@ -20,6 +21,7 @@ public:
 
     // Opens the gate if the player's level suffices (for scene bindings).
     void UnlockCheck();
+    void operations(Operations& o) override { o("UnlockCheck", [this] { UnlockCheck(); }); }
     void OpenForLevel(int level) override;
 
     void onStart() override;

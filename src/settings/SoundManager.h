@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/scene/Component.h"
+#include "platform/scene/Operations.h"
 
 namespace isles {
 
@@ -25,6 +26,7 @@ public:
     // Starts every source whose object is named `soundName` (exact, case-sensitive), while audio is
     // on. An unknown name does nothing.
     void PlaySound(std::string_view soundName);
+    void operations(Operations& o) override { o("PlaySound", [this](std::string_view name) { PlaySound(name); }); }
 
     ~SoundManager() override;
     void onCreate() override { instance = this; }

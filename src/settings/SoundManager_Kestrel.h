@@ -2,6 +2,7 @@
 // Three fixed effects (click, highlight, fanfare) with their own sound flag from "AUDIO" and a
 // one-second guard after start. Nothing in the game calls it; scene bindings may.
 #include "platform/scene/Component.h"
+#include "platform/scene/Operations.h"
 
 namespace isles {
 
@@ -20,6 +21,12 @@ public:
     void SoundVictoryFanfare();
     // "ON" switches the flag on, "OFF" off; any other value leaves it.
     void UpdateAudioStatus();
+    void operations(Operations& o) override {
+        o("SoundClick", [this] { SoundClick(); });
+        o("SoundVictorySegmentHighlight", [this](int pitch) { SoundVictorySegmentHighlight(pitch); });
+        o("SoundVictoryFanfare", [this] { SoundVictoryFanfare(); });
+        o("UpdateAudioStatus", [this] { UpdateAudioStatus(); });
+    }
     // More than 1 s of game clock since the component started.
     bool isAudioAvailable() const;
 

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/scene/Component.h"
+#include "platform/scene/Operations.h"
 
 namespace isles {
 
@@ -17,6 +18,7 @@ public:
 
     // Pulses through services().haptics; nothing happens without a haptics facility.
     void Vibrate(std::string_view vibrationReason);
+    void operations(Operations& o) override { o("Vibrate", [this](std::string_view reason) { Vibrate(reason); }); }
 
     ~VibrationsOperator() override;
     void onCreate() override { instance = this; }

@@ -6,6 +6,7 @@
 #include <glm/vec3.hpp>
 
 #include "platform/scene/Component.h"
+#include "platform/scene/Operations.h"
 
 namespace isles {
 
@@ -28,6 +29,7 @@ public:
 
     // For a control binding; the slider read of the next frame overrides it.
     void ChangeMode(int value) { mode = value; }
+    void operations(Operations& o) override { o("ChangeMode", [this](int value) { ChangeMode(value); }); }
 
     void onFrame() override;
     void onLateFrame() override;

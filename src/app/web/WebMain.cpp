@@ -66,24 +66,43 @@ void stop(const char* why) {
     isles_page_stopped(why);
 }
 
+bool step(Game& game, float dt) {
+    if (!game.frame(dt)) {
+        stop("error");
+        return false;
+    }
+    ++web->frames;
+    if (web->frames == 1) isles_page_first_frame();
+    if (done()) {
+        stop("done");
+        return false;
+    }
+    return true;
+}
+
 void frame() {
     Game& game = *web->game;
+    if (web->options.headless) {
+        // Without a picture to show, as many fixed steps as fit in most of an animation frame.
+        const double until = seconds() + 0.012;
+        while (step(game, web->options.frameTime) && seconds() < until) {
+        }
+        return;
+    }
     if (web->canvas && web->canvas->fit()) {
         web->input->resize({web->canvas->width(), web->canvas->height()}, web->canvas->pixelRatio());
         game.quality().setScreenResolution({web->canvas->width(), web->canvas->height(), 60});
     }
     const double now = seconds();
-    // Real frame times, capped so a tab in the background does not throw the game forward; headless
-    // runs keep their fixed step.
-    const float dt = web->options.headless ? web->options.frameTime : float(std::min(now - web->last, 0.1));
+    // Real frame times, capped so a tab in the background does not throw the game forward.
+    const float dt = float(std::min(now - web->last, 0.1));
     web->last = now;
     if (!game.frame(dt)) {
         stop("error");
         return;
     }
     ++web->frames;
-    if (web->renderer)
-        game.scene().system<SceneRenderer>().render(*web->renderer, web->canvas->width(), web->canvas->height());
+    game.scene().system<SceneRenderer>().render(*web->renderer, web->canvas->width(), web->canvas->height());
     if (web->frames == 1) isles_page_first_frame();
     if (done()) stop("done");
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/animator/AnimationEventReceiver.h"
+#include "platform/scene/Operations.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/GameTime.h"
 
@@ -127,7 +128,10 @@ void Animator::dispatch(const std::string& functionName) {
         for (std::size_t i = 0; i < o->components().size(); ++i) {
             Component* c = o->components()[i].get();
             if (!c->isActiveAndEnabled()) continue;
-            if (auto* r = dynamic_cast<AnimationEventReceiver*>(c)) r->onAnimationEvent(functionName);
+            // A receiver's own names first; otherwise the event calls the public operation of that
+            // name, like a button would (no argument).
+            auto* r = dynamic_cast<AnimationEventReceiver*>(c);
+            if (!(r && r->onAnimationEvent(functionName))) invokeOperation(*c, functionName);
         }
     }
 }

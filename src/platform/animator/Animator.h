@@ -10,8 +10,9 @@
 //   animator does not have is ignored.
 // - Events fire when the clip time passes them: an event at time 0 fires when its state starts; a
 //   looping state fires its events again on every loop; a clip that does not loop stops at its end.
-//   Each event is offered to every live AnimationEventReceiver on the animator's object and its
-//   parents, in that order.
+//   Each event goes to every live component on the animator's object and its parents, in that
+//   order: an AnimationEventReceiver that takes the name handles it; any other component runs its
+//   public operation of that name (Operations.h) if it has one, without an argument.
 #include <string>
 #include <string_view>
 #include <vector>

@@ -1,0 +1,140 @@
+// The browser test: Debian's headless Chromium, through playwright-core, opens the page built in
+// build/web/site as a phone would (390x844 CSS pixels at a pixel ratio of 3, touch) and checks:
+//  1. the first frame comes (and how long it took from the start of the load);
+//  2. the autopilot, run headless in the page, finishes the first build site, and a reload brings
+//     back the carried resources and the unlocked island set from the browser storage;
+//  3. a finger dragged over the canvas moves the player;
+//  4. a scene file that is missing gives a clear message on the page and in the console;
+//  and that nothing else printed an error. Error lines that the desktop build prints as well for the
+//  same world (given --native PATH, the desktop program) are the world's, not the page's: they are
+//  listed, not failed. Usage: node web/test/browser-test.mjs [--native PATH] [site folder]
+import { chromium } from "playwright-core";
+import { spawn, spawnSync, execFileSync } from "node:child_process";
+import { mkdtempSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import path from "node:path";
+import { fileURLToPath } from "node:url";
+
+const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
+const argv = process.argv.slice(2);
+const nativeAt = argv.indexOf("--native");
+const native = nativeAt >= 0 ? argv.splice(nativeAt, 2)[1] : null;
+const site = argv[0] || path.join(root, "build/web/site");
+const started = Date.now();
+const elapsed = () => ((Date.now() - started) / 1000).toFixed(1) + " s";
+
+// The error lines the desktop build prints at the start of the same world.
+function nativeErrors() {
+  if (!native) return new Set();
+  const run = spawnSync(native, ["--headless", "--frames", "2", "--save", ":memory:", "--analytics", "off"], { encoding: "utf8" });
+  return new Set(run.stderr.split("\n").filter((l) => l.startsWith("error: ")));
+}
+
+let failures = 0;
+let passes = 0;
+function check(ok, what, detail = "") {
+  if (ok) ++passes;
+  else ++failures;
+  console.log(`${ok ? "ok  " : "FAIL"} ${what}${detail ? ": " + detail : ""}`);
+}
+
+function startServer() {
+  return new Promise((resolve, reject) => {
+    const server = spawn(path.join(root, "tools/serve-web"), ["--port", "0", "--dir", site], { stdio: ["ignore", "pipe", "inherit"] });
+    server.on("error", reject);
+    server.stdout.setEncoding("utf8");
+    server.stdout.on("data", (text) => {
+      const m = /http:\/\/127\.0\.0\.1:(\d+)\//.exec(text);
+      if (m) resolve({ server, url: m[0] });
+    });
+    server.on("exit", (code) => reject(new Error("the server stopped with " + code)));
+  });
+}
+
+const chromiumPath = execFileSync("sh", ["-c", "command -v chromium"], { encoding: "utf8" }).trim();
+const profile = mkdtempSync(path.join(tmpdir(), "isles-chromium-"));
+const { server, url } = await startServer();
+const context = await chromium.launchPersistentContext(profile, {
+  executablePath: chromiumPath,
+  headless: true,
+  chromiumSandbox: process.getuid() !== 0,
+  args: ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
+         "--disable-component-update", "--disable-sync", "--use-angle=swiftshader", "--enable-unsafe-swiftshader"],
+  viewport: { width: 390, height: 844 },
+  deviceScaleFactor: 2,
+  isMobile: true,
+  hasTouch: true,
+});
+
+const errors = [];
+try {
+  const page = context.pages()[0] || (await context.newPage());
+  page.on("console", (m) => { if (m.type() === "error") errors.push(m.text()); });
+  page.on("pageerror", (e) => errors.push(String(e)));
+  const report = () => page.evaluate(() => window.isles.report());
+  const load = async (query) => {
+    await page.goto(url + query);
+    return page.evaluate(() => Promise.race([
+      window.isles.firstFrame.then(() => "first frame"),
+      window.isles.stopped,
+      new Promise((r) => setTimeout(() => r("timeout"), 30000)),
+    ]));
+  };
+
+  // 1. The first frame of a first visit.
+  const first = await load("");
+  const firstAt = await page.evaluate(() => window.isles.firstFrameAt);
+  check(first === "first frame", "the first frame is drawn", first);
+  console.log(`start to first frame: ${Math.round(firstAt)} ms (at ${elapsed()})`);
+
+  // 2. The autopilot plays the first build site headless; a reload brings the save back.
+  await load("?headless&autoplay&game-seconds=90&watch=IslandSet1&analytics=off");
+  const how = await page.evaluate(() => window.isles.stopped);
+  const played = await report();
+  check(how === "done", "the autopilot run ends", how);
+  const carried = played.player.resources;
+  const carriedAny = Object.values(carried).some((n) => n > 0);
+  check(played.objects.IslandSet1.activeSelf === true, "the autopilot unlocks IslandSet1");
+  check(carriedAny, "the player carries resources", JSON.stringify(carried) + ` (at ${elapsed()})`);
+
+  check(await load("?watch=IslandSet1") === "first frame", "the reloaded page draws its first frame");
+  const back = await report();
+  check(JSON.stringify(back.player.resources) === JSON.stringify(carried), "the carried resources come back",
+        JSON.stringify(back.player.resources));
+  check(back.objects.IslandSet1.activeInHierarchy === true, "the unlocked island set comes back");
+
+  // 3. A finger drag from the lower middle of the screen toward the top moves the player.
+  const before = back.player.position;
+  const cdp = await context.newCDPSession(page);
+  const touch = (type, x, y) => cdp.send("Input.dispatchTouchEvent", { type, touchPoints: type === "touchEnd" ? [] : [{ x, y }] });
+  await touch("touchStart", 195, 600);
+  for (let i = 1; i <= 8; ++i) await touch("touchMove", 195, 600 - 15 * i);
+  await page.waitForTimeout(500);
+  await touch("touchEnd");
+  await page.waitForTimeout(200);
+  const after = (await report()).player.position;
+  const moved = Math.hypot(after[0] - before[0], after[2] - before[2]);
+  check(moved > 0.5, "a finger drag moves the player", `${moved.toFixed(2)} units (at ${elapsed()})`);
+
+  const known = nativeErrors();
+  const own = errors.filter((e) => !known.has(e));
+  const shared = [...new Set(errors.filter((e) => known.has(e)))];
+  if (shared.length) console.log(`note: the desktop build prints these too: ${shared.join(" | ")}`);
+  check(own.length === 0, "nothing printed an error", own.join(" | "));
+
+  // 4. A missing scene: a clear message on the page and in the console, never a blank canvas alone.
+  errors.length = 0;
+  const missing = await load("?scene=scenes/Missing.json");
+  const shown = await page.evaluate(() => document.getElementById("message").textContent);
+  check(missing === "error", "a missing scene stops the game", missing);
+  check(/scenes\/Missing\.json/.test(shown) && errors.some((e) => /Missing\.json/.test(e)),
+        "the page and the console name the missing scene", shown.split("\n").slice(0, 2).join(" "));
+} catch (e) {
+  check(false, "the browser test ran to its end", String(e && e.stack || e));
+} finally {
+  await context.close();
+  server.kill();
+  rmSync(profile, { recursive: true, force: true });
+}
+console.log(`${passes} passed, ${failures} failed`);
+process.exit(failures ? 1 : 0);
