@@ -15,6 +15,7 @@
 #include "progression/OnboardingQuests.h"
 #include "player/TouchInput.h"
 #include "platform/prefs/OpenPrefsStore.h"
+#include "progression/LevelLock.h"
 #include "progression/OnboardingTutorial.h"
 
 using namespace e2e;
@@ -143,10 +144,17 @@ TEST(Guided, TheTutorialTextsRemoveThemselvesOnceALateIslandIsOpen) {
     isles::LogCapture quiet;
     TempDir dir;
     const std::string save = dir.file("s.sqlite");
+    int gateLevel = 0;
+    {
+        isles::Game look(guided(":memory:", "scenes/Tutorial.json"));
+        ASSERT_EQ(look.start(), 0);
+        for (auto* lock : look.scene().findAll<isles::LevelLock>(true)) gateLevel = std::max(gateLevel, lock->requiredLevel);
+        ASSERT_GT(gateLevel, 1);
+    }
     {
         auto opened = isles::openPrefsStore(save);
         ASSERT_TRUE(opened) << opened.error;
-        opened.store->setInt("playerLevel", 10);
+        opened.store->setInt("playerLevel", gateLevel);
     }
     for (int start = 0; start < 2; ++start) {
         isles::Game game(guided(save, "scenes/Tutorial.json"));
