@@ -1,6 +1,7 @@
 #include "app/GameModels.h"
 
 #include "app/models/Models.h"
+#include "platform/render/EnvironmentMeshes.h"
 #include "platform/sceneview/ModelCatalog.h"
 
 namespace isles {
@@ -25,6 +26,14 @@ void registerGameModels(ModelCatalog& c) {
     c.add("storage", [] { return models::storage(); });
     c.add("signpost", [] { return models::buildSite(); });
     c.add("blobShadow", [] { return models::blobShadow(); });
+    // The sky and the sea as scene objects (a scene look without its own sky and sea draws these).
+    c.add("skyDome", [] { return models::skyDome(); });
+    c.add("waterPlane", [] { return models::waterPlane(); });
+    c.add("sheep", [] { return models::sheep(); });
+    c.add("cow", [] { return models::cow(); });
+    c.add("chicken", [] { return models::chicken(); });
+    c.add("wheatStalk", [] { return models::wheatStalk(); });
+    c.add("fieldSoil", [] { return models::fieldSoil(); });
 }
 
 } // namespace isles

@@ -3,6 +3,9 @@
 #include "core/ObjectsManager.h"
 #include "gathering/DepositRegenerationProgression.h"
 #include "pickups/ResourceFromPoolGetter.h"
+#include "pickups/ResourceOperator.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/GameTime.h"
 #include "platform/scene/Operations.h"
 
 namespace isles {
@@ -13,7 +16,29 @@ void ResourceGrower::onStart() {
 }
 
 void ResourceGrower::GrowResource() {
-    if (resourceFromPoolGetter) resourceFromPoolGetter->GetResourceFromPool(Type);
+    if (resourceFromPoolGetter) spawnedResource = resourceFromPoolGetter->GetResourceFromPool(Type);
+}
+
+void ResourceGrower::onFrame() {
+    if (regenerationTime <= 0) return;
+    const float now = time().time;
+    if (depositExhaustionDetected) {
+        if (now < TimeToSpawn) return;
+        depositExhaustionDetected = false;
+        GrowResource();
+        return;
+    }
+    if (pieceStillLying()) return;
+    depositExhaustionDetected = true;
+    TimeToSpawn = now + regenerationTime;
+    regenResource();
+}
+
+// Its piece is out, of its type, and no collector has claimed it.
+bool ResourceGrower::pieceStillLying() const {
+    if (!spawnedResource || !spawnedResource->activeInHierarchy()) return false;
+    const auto* piece = spawnedResource->getComponent<ResourceOperator>();
+    return piece && piece->Type == Type && !piece->addedToCollector;
 }
 
 void ResourceGrower::regenResource() {

@@ -9,19 +9,20 @@ namespace isles {
 
 void ResourceFromPoolGetter::onStart() { resourcesPoolManager = ResourcesPoolManager::instance; }
 
-void ResourceFromPoolGetter::GetResourceFromPool(std::string_view type) {
-    if (!ResourcesPoolManager::instance) return;
+GameObject* ResourceFromPoolGetter::GetResourceFromPool(std::string_view type) {
+    if (!ResourcesPoolManager::instance) return nullptr;
     GameObject* piece = ResourcesPoolManager::instance->GetResourcePrefab(type);
-    if (!piece) return;
+    if (!piece) return nullptr;
     const GameObject& spawnPoint = resourceSpawnPoint ? *resourceSpawnPoint : gameObject();
     piece->transform().setPosition(spawnPoint.transform().position());
     if (moveResourceAfterSpawn) {
         if (auto* hop = piece->getComponent<ResourceInitialMoveAndActivation>()) {
             startSequence(hop->StartInitialMoveAndActivate());
-            return;
+            return piece;
         }
     }
     if (auto* op = piece->getComponent<ResourceOperator>()) op->activated = true;
+    return piece;
 }
 
 void ResourceFromPoolGetter::describe(Fields& f) {

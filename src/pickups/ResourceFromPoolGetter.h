@@ -18,9 +18,9 @@ public:
     ResourcesPoolManager* resourcesPoolManager = nullptr;  // the scene's pool, copied before the first frame
     bool moveResourceAfterSpawn = false;
 
-    // One piece of `type`. The hop is a delayed sequence hosted here, so it ends early if this object
-    // is switched off in flight.
-    void GetResourceFromPool(std::string_view type);
+    // One piece of `type` (returned; null when the pool has none). The hop is a delayed sequence
+    // hosted here, so it ends early if this object is switched off in flight.
+    GameObject* GetResourceFromPool(std::string_view type);
 
     void onStart() override;
     void describe(Fields& f) override;

@@ -247,6 +247,33 @@ TEST(Growers, AGrowerGivesOnePieceAtStartAndOneForEachGrowth) {
     EXPECT_EQ(w.piecesOut().size(), 2u);
 }
 
+TEST(Growers, OnItsOwnAGrowerRegrowsOnlyAfterItsPieceWasTaken) {
+    GatheringWorld w;
+    w.scene.beginCreation();
+    w.base();
+    GameObject* field = w.scene.createObject("WheatField", w.island);
+    auto* getter = field->addComponent<ResourceFromPoolGetter>();
+    auto* grower = field->addComponent<ResourceGrower>();
+    grower->Type = "Wood";
+    grower->regenerationTime = 2;
+    grower->resourceFromPoolGetter = getter;
+    w.scene.endCreation();
+    w.frame();
+    ASSERT_EQ(w.piecesOut().size(), 1u);
+    w.seconds(5);
+    EXPECT_EQ(w.piecesOut().size(), 1u);  // its piece still lies there
+    EXPECT_FALSE(grower->depositExhaustionDetected);
+
+    PickupsWorld::op(grower->spawnedResource)->addedToCollector = true;  // claimed by a collector
+    w.frame();
+    EXPECT_TRUE(grower->depositExhaustionDetected);
+    w.seconds(1.9f);
+    EXPECT_EQ(w.piecesOut().size(), 1u);
+    w.seconds(0.2f);
+    EXPECT_EQ(w.piecesOut().size(), 2u);
+    EXPECT_FALSE(grower->depositExhaustionDetected);
+}
+
 TEST(Growers, WheatSwaysOutOfPhaseWithItsPlaceAndStartsWithItsOwnTurnAndSize) {
     GatheringWorld w;
     auto stalk = [&](glm::vec3 at) {

@@ -157,6 +157,34 @@ void worker(Pen& pen) {
     pen.fill(box({64, 30}, {26, 3}, 2), hex(0xE0A820));
 }
 
+void gear(Pen& pen) {
+    // The settings button: an eight-toothed cog with a hole.
+    const Vec c{64, 64};
+    std::vector<Shape> teeth;
+    for (int i = 0; i < 8; ++i) teeth.push_back(turned(box({64, 18}, {11, 14}, 3), c, 45.0f * float(i)));
+    teeth.push_back(circle(c, 40));
+    pen.outlined(cut(unite(teeth), circle(c, 16)), 4, hex(0xE9EDF2), kInk);
+}
+
+void speaker(Pen& pen) {
+    // Sound: a speaker with two waves.
+    const Shape body = unite(box({34, 64}, {12, 16}, 3), polygon({{40, 48}, {70, 24}, {70, 104}, {40, 80}}));
+    pen.outlined(body, 4, kWhite, kInk);
+    const Vec c{70, 64};
+    pen.outlined(intersect(ring(c, 22, 4.5f), [](Vec p) { return 80 - p.x; }), 2, kWhite, kInk);
+    pen.outlined(intersect(ring(c, 38, 4.5f), [](Vec p) { return 84 - p.x; }), 2, kWhite, kInk);
+}
+
+void vibration(Pen& pen) {
+    // Haptics: a phone between shake marks.
+    pen.outlined(box({64, 64}, {22, 38}, 8), 4, kWhite, kInk);
+    pen.fill(box({64, 64}, {14, 26}, 3), hex(0x8FD3FF));
+    for (float side : {-1.0f, 1.0f}) {
+        pen.outlined(segment({64 + side * 36, 44}, {64 + side * 36, 84}, 3.5f), 2, kWhite, kInk);
+        pen.outlined(segment({64 + side * 48, 52}, {64 + side * 48, 76}, 3.5f), 2, kWhite, kInk);
+    }
+}
+
 } // namespace
 
 const std::vector<Icon>& allIcons() {
@@ -180,6 +208,9 @@ const std::vector<Icon>& allIcons() {
         {"NewIsland", 128, 128, newIsland},
         {"ConvertWoodToCoins", 128, 128, convertWoodToCoins},
         {"Worker", 128, 128, worker},
+        {"Gear", 128, 128, gear},
+        {"Speaker", 128, 128, speaker},
+        {"Vibration", 128, 128, vibration},
     };
     return icons;
 }

@@ -12,6 +12,7 @@ SceneLook::~SceneLook() {
 void SceneLook::describe(Fields& f) {
     f("skyZenith", skyZenith);
     f("skyHorizon", skyHorizon);
+    f("sky", sky);
     f("water", water);
     f("waterHeight", waterHeight);
     f("waterShallow", waterShallow);

@@ -16,7 +16,8 @@ class SceneLook : public Component {
 public:
     glm::vec4 skyZenith{0.33f, 0.60f, 0.93f, 1.0f};  // the sky overhead
     glm::vec4 skyHorizon{0.76f, 0.88f, 0.98f, 1.0f}; // the sky at the horizon
-    bool water = true;                               // a sea plane at waterHeight
+    bool sky = true;                                 // off: the scene draws a sky of its own
+    bool water = true;                               // a sea plane at waterHeight (off: the scene's own)
     float waterHeight = -0.35f;
     glm::vec4 waterShallow{0.36f, 0.78f, 0.86f, 1.0f};
     glm::vec4 waterDeep{0.16f, 0.50f, 0.74f, 1.0f};

@@ -54,7 +54,7 @@ SceneRenderer::SceneRenderer(Scene& scene)
     sky.name = "sky";
     sky.shader = ShaderKind::Sky;
     skyMaterial_ = world_.addMaterial(sky);
-    sky_ = world_.addInstance(world_.addMesh(models::skyDome()), {skyMaterial_});
+    skyMesh_ = world_.addMesh(models::skyDome());
 
     Material water;
     water.name = "water";
@@ -87,6 +87,11 @@ void SceneRenderer::syncLook() {
     Material& water = *world_.material(waterMaterial_);
     water.color = look.waterShallow;
     water.secondaryColor = look.waterDeep;
+    if (look.sky && !sky_) sky_ = world_.addInstance(skyMesh_, {skyMaterial_});
+    if (!look.sky && sky_) {
+        world_.removeInstance(sky_);
+        sky_ = {};
+    }
     if (look.water && !water_) water_ = world_.addInstance(waterMesh_, {waterMaterial_});
     if (!look.water && water_) {
         world_.removeInstance(water_);

@@ -136,6 +136,7 @@ private:
     PictureCache pictures_;
     UiPass ui_;
     InstanceId sky_;
+    MeshId skyMesh_;
     InstanceId water_;
     MaterialId skyMaterial_;
     MaterialId waterMaterial_;
