@@ -43,6 +43,7 @@ void registerGameModels(ModelCatalog& c) {
     c.add("storage", [] { return models::storage(); });
     c.add("signpost", [] { return models::buildSite(); });
     c.add("buildPlot", [] { return models::buildPlot(); });
+    c.add("woodBridge", [] { return models::woodBridge(); });
     c.add("lockedGate", [] { return models::lockedGate(); });
     c.add("blobShadow", [] { return models::blobShadow(); });
     c.add("pointerArrow", [] { return models::pointerArrow(); });

@@ -10,6 +10,7 @@ RIM_STEP = 3.4      # units between props along a shore
 RIM_OUT = 1.1       # how far past the cells' edge the shore props stand (outside the walkable ground)
 CLEAR = 2.6         # props keep this far from anything else on the island
 INNER_PROPS = 10    # tufts and flowers between the places, per island
+PROP_FOOTPRINT = 3  # the culling square of one prop
 
 
 def land_rect(isl):
@@ -104,15 +105,28 @@ def dress(group, isl, index):
     kids = group.get("children", [])
     tiles = {"Tile_%d_%d" % c for c in land_cells}
     kept = [o for o in kids if not (o.get("prefab") == "prefabs/GroundTile.json" and o.get("name") in tiles)]
-    size = max(nx, nz) * CELL + 10
+    # The land is never culled: the culling tests points round an object's border, and the camera
+    # mostly looks at the middle of an island, with every border point off screen.
     land = mesh("Land", "islandLand%dx%d" % (nx, nz), pos=(mx - cx, 0, mz - cz), rot=(0, 180 * (index % 2), 0))
-    land["components"].append(culled(size))
     taken = positions_in(group, (cx, cz))
     props = shore_props(rect, taken, 17 + index * 101) + inner_props(rect, taken, 29 + index * 53)
-    things = [mesh("Prop%d" % i, model, pos=(x - cx, 0, z - cz), rot=(0, turn, 0))
-              for i, (x, z, model, turn) in enumerate(props)]
-    dressing = obj("Dressing", [culled(size)], things)
-    group["children"] = [land] + kept + [dressing]
+    things = []
+    for i, (x, z, model, turn) in enumerate(props):
+        prop = mesh("Prop%d" % i, model, pos=(x - cx, 0, z - cz), rot=(0, turn, 0))
+        prop["components"].append(culled(PROP_FOOTPRINT))
+        things.append(prop)
+    group["children"] = [land] + kept + [obj("Dressing", children=things)]
+
+
+def bridge_deck(group, isl):
+    """The bridge cell's sand spit becomes a plank bridge across the channel."""
+    bx, bz = isl["cells"][0]
+    name = "Tile_%d_%d" % (bx, bz)
+    for i, o in enumerate(group.get("children", [])):
+        if o.get("name") == name and o.get("prefab") == "prefabs/GroundTile.json":
+            deck = mesh("BridgeDeck", "woodBridge", pos=o["position"], rot=(0, 90 if isl["bridge"] == "x" else 0, 0))
+            deck["components"].append(culled(11))
+            group["children"][i] = deck
 
 
 # "+N" captions start just above the player's head (UI units above the projected point) and rise from there.
@@ -215,6 +229,17 @@ def dress_places(o):
         dress_places(c)
 
 
+# The camera takes a short look at every island that opens during play.
+UNLOCK_LOOK = dict(pullBack=18, slideShare=0.4, inTime=0.45, holdTime=1.8, outTime=0.9)
+
+
+def add_unlock_look(o):
+    if has(o, "BumpUnlockedObject") and not has(o, "LookWhenUnlocked"):
+        o["components"].append(comp("LookWhenUnlocked"))
+    for c in o.get("children", []):
+        add_unlock_look(c)
+
+
 def patch(scene, templates):
     by_name = {i["name"]: i for i in ISLANDS}
     index = 0
@@ -226,10 +251,17 @@ def patch(scene, templates):
         if o.get("name") == "Player":
             lift_stack(o)
         dress_places(o)
+        add_unlock_look(o)
+        if o.get("name") == "CameraRig":
+            main = child(o, "MainCamera")
+            if main is not None:
+                main.setdefault("components", []).append(comp("UnlockCameraLook", **UNLOCK_LOOK))
         isl = by_name.get(o.get("name"))
         if not isl:
             continue
         for group in o.get("children", []):
             if group.get("name") == isl["name"] + "Visual":
+                if isl.get("bridge"):
+                    bridge_deck(group, isl)
                 dress(group, isl, index)
                 index += 1

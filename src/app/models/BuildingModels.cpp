@@ -151,6 +151,30 @@ MeshData buildPlot() {
     return b.build();
 }
 
+MeshData woodBridge() {
+    MeshBuilder b;
+    const float half = 5.5f;
+    // Two beams under the deck, the planks across them.
+    for (float x : {-1.9f, 1.9f}) b.box(at({x, -0.12f, 0}), {0.3f, 0.24f, 2 * half}, palette::kPlankDark);
+    const int planks = 22;
+    for (int i = 0; i < planks; ++i) {
+        const float z = -half + (float(i) + 0.5f) * (2 * half / float(planks));
+        const float w = i % 3 == 1 ? 4.7f : 4.9f;
+        b.box(at({i % 2 ? 0.05f : -0.05f, 0.03f, z}), {w, 0.1f, 2 * half / float(planks) - 0.05f},
+              i % 2 ? palette::kPlank : palette::kSign);
+    }
+    // Posts with a rail along each side, and piles into the water.
+    for (float x : {-2.5f, 2.5f}) {
+        for (float z : {-half + 0.3f, -half / 3, half / 3, half - 0.3f}) {
+            block(b, {x, 0.0f, z}, {0.18f, 0.95f, 0.18f}, palette::kPlankDark);
+            block(b, {x, -1.6f, z}, {0.26f, 1.6f, 0.26f}, palette::kBarkDark);
+        }
+        b.box(at({x, 0.88f, 0}), {0.14f, 0.12f, 2 * half - 0.4f}, palette::kPlank);
+        b.box(at({x, 0.5f, 0}), {0.1f, 0.08f, 2 * half - 0.4f}, palette::kPlankDark);
+    }
+    return b.build();
+}
+
 MeshData lockedGate() {
     MeshBuilder b;
     // Pillars of stacked stone blocks.
