@@ -81,6 +81,7 @@ try {
   const after = (await report()).player.position;
   const moved = Math.hypot(after[0] - before[0], after[2] - before[2]);
   check(moved > 0.5, "a finger drag moves the player", `${moved.toFixed(2)} units (at ${elapsed()})`);
+  check(await page.evaluate(() => window.isles.sound()) === "running", "the first touch starts the sound");
 
   // Turning the phone: the canvas stays an upright column of the new screen, at the pixel ratio.
   await page.setViewportSize({ width: 844, height: 390 });
