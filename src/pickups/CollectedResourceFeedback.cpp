@@ -1,28 +1,22 @@
 #include "pickups/CollectedResourceFeedback.h"
 
-#include <string_view>
-
 #include "economy/HeldResources.h"
 #include "pickups/ResourcePooling.h"
 #include "pickups/ResourcesPoolManager.h"
 #include "platform/data/Prefab.h"
 #include "platform/scene/Scene.h"
+#include "view/ObjectRotate.h"
 
 namespace isles {
 
 namespace {
 
-// Stacked pieces do not spin. The spinner belongs to the ambient-motion code and is found by its
-// type name, so the stack does not depend on that code.
-constexpr std::string_view kSpinner = "ObjectRotate";
-
-// Switches off the first spinner on or below `o`; false when there is none.
+// Stacked pieces do not spin: switches off the first spinner on or below `o`; false when there is none.
 bool stopSpinning(GameObject& o) {
-    for (auto& c : o.components())
-        if (c->alive() && c->typeName() == kSpinner) {
-            c->setEnabled(false);
-            return true;
-        }
+    if (ObjectRotate* spinner = o.getComponent<ObjectRotate>(); spinner && spinner->alive()) {
+        spinner->setEnabled(false);
+        return true;
+    }
     for (GameObject* child : o.children())
         if (stopSpinning(*child)) return true;
     return false;

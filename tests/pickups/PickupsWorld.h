@@ -26,13 +26,9 @@
 #include "platform/ui/RichTextLabel.h"
 #include "settings/AudioSettings.h"
 #include "settings/SoundManager.h"
+#include "view/ObjectRotate.h"
 
 namespace isles::test {
-
-// Stands in for the spinner that pickup models may carry.
-struct ObjectRotate : Component {
-    ISLES_COMPONENT(ObjectRotate)
-};
 
 struct PickupsWorld : TestWorld {
     ComponentRegistry registry;

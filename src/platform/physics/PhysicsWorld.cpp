@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/log/Log.h"
+#include "platform/log/Precondition.h"
 
 namespace isles {
 namespace {
@@ -98,6 +99,7 @@ bool PhysicsWorld::contains(ColliderId id) const { return findCollider(id) != nu
 // --- bodies
 
 BodyId PhysicsWorld::addBody(const BodyDesc& desc) {
+    if (!precondition(!stepping_, "PhysicsWorld::addBody outside step()")) return BodyId{};
     uint32_t index;
     if (!freeBodies_.empty()) {
         index = freeBodies_.back();
@@ -142,6 +144,7 @@ BodyId PhysicsWorld::addBody(const BodyDesc& desc) {
 }
 
 void PhysicsWorld::removeBody(BodyId id) {
+    if (!precondition(!stepping_, "PhysicsWorld::removeBody outside step()")) return;
     BodySlot* b = findBody(id);
     if (!b) return;
     while (!b->colliders.empty()) releaseCollider(b->colliders.back());
@@ -270,6 +273,7 @@ void PhysicsWorld::applyRotationLock(BodySlot& b) {
 // --- colliders
 
 ColliderId PhysicsWorld::addCollider(BodyId bodyId, const ColliderDesc& desc) {
+    if (!precondition(!stepping_, "PhysicsWorld::addCollider outside step()")) return ColliderId{};
     BodySlot* b = findBody(bodyId);
     if (!b) {
         Log::get().error("physics: collider added to a body that does not exist");
@@ -311,6 +315,7 @@ ColliderId PhysicsWorld::addCollider(BodyId bodyId, const ColliderDesc& desc) {
 }
 
 void PhysicsWorld::removeCollider(ColliderId id) {
+    if (!precondition(!stepping_, "PhysicsWorld::removeCollider outside step()")) return;
     if (findCollider(id)) releaseCollider(id.index);
 }
 

@@ -67,7 +67,9 @@
 //
 // Handles: BodyId and ColliderId are slot index plus generation. A handle kept after removal is
 // stale: getters return neutral values (zero, identity, false, empty) and setters do nothing.
-// Bodies and colliders may be added and removed at any time outside step().
+// Bodies and colliders may be added and removed at any time outside step(); inside it (a log sink
+// called by the step, for example) the call is refused as Precondition.h says, and step() is not
+// re-entered.
 #include <deque>
 #include <optional>
 #include <string>
@@ -138,6 +140,7 @@ public:
     void setGravity(glm::vec3 gravity) { settings_.gravity = gravity; }
 
 private:
+    bool stepping_ = false;
     struct BodySlot {
         uint32_t generation = 0;
         bool alive = false;

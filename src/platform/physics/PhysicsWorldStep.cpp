@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/log/Log.h"
+#include "platform/log/Precondition.h"
 #include "platform/physics/PhysicsWorld.h"
 
 namespace isles {
@@ -20,6 +21,12 @@ bool boundsOverlap(glm::vec3 minA, glm::vec3 maxA, glm::vec3 minB, glm::vec3 max
 } // namespace
 
 void PhysicsWorld::step(float dt) {
+    if (!precondition(!stepping_, "PhysicsWorld::step is not re-entered")) return;
+    struct Stepping {
+        bool& flag;
+        explicit Stepping(bool& f) : flag(f) { flag = true; }
+        ~Stepping() { flag = false; }
+    } stepping(stepping_);
     if (!std::isfinite(dt)) {
         Log::get().error("physics: step skipped, time step is not finite");
         return;

@@ -1,12 +1,33 @@
 #include "platform/scene/Scene.h"
 
 #include <algorithm>
+#include <string>
+
+#include "platform/log/Precondition.h"
 
 namespace isles {
 
 namespace {
 unsigned long nextSerial = 1;
 } // namespace
+
+// Marks a frame phase as running for its scope; false (refused) when another phase of this scene
+// runs already, which only a hook that calls the frame driver or a phase itself can cause.
+class Scene::PhaseScope {
+public:
+    PhaseScope(Scene& s, const char* name) : scene_(s) {
+        ok_ = precondition(s.phase_ == nullptr, std::string("Scene::") + name + " runs while no other frame phase runs");
+        if (ok_) s.phase_ = name;
+    }
+    ~PhaseScope() {
+        if (ok_) scene_.phase_ = nullptr;
+    }
+    explicit operator bool() const { return ok_; }
+
+private:
+    Scene& scene_;
+    bool ok_;
+};
 
 Scene::Scene(std::string name, Services services)
     : name_(std::move(name)), serial_(nextSerial++), services_(services), sequences_(time_) {}
@@ -113,6 +134,8 @@ void Scene::refreshActivity(GameObject& o, bool parentActive) {
 }
 
 void Scene::runStarts() {
+    const PhaseScope phase(*this, "runStarts");
+    if (!phase) return;
     // Starts may create objects whose components start in the same pass.
     for (std::size_t i = 0; i < pendingStart_.size(); ++i) {
         Component* c = pendingStart_[i];
@@ -133,11 +156,19 @@ void Scene::runList(const std::vector<Component*>& list, void (Component::*hook)
     }
 }
 
-void Scene::runPhysicsHooks() { runList(physicsList_, &Component::onPhysicsStep); }
-void Scene::runFrameHooks() { runList(frameList_, &Component::onFrame); }
-void Scene::runLateFrameHooks() { runList(lateList_, &Component::onLateFrame); }
+void Scene::runPhysicsHooks() {
+    if (const PhaseScope phase(*this, "runPhysicsHooks"); phase) runList(physicsList_, &Component::onPhysicsStep);
+}
+void Scene::runFrameHooks() {
+    if (const PhaseScope phase(*this, "runFrameHooks"); phase) runList(frameList_, &Component::onFrame);
+}
+void Scene::runLateFrameHooks() {
+    if (const PhaseScope phase(*this, "runLateFrameHooks"); phase) runList(lateList_, &Component::onLateFrame);
+}
 
 void Scene::stepPhysicsSystems(float dt) {
+    const PhaseScope phase(*this, "stepPhysicsSystems");
+    if (!phase) return;
     // A step may create the scene's first tween (a trigger handler starting one) and with it a new
     // system: by index, so the list may grow; systems made during the step join from the next one.
     const std::size_t n = systemOrder_.size();
@@ -166,6 +197,8 @@ void Scene::removeObject(GameObject& o) {
 }
 
 void Scene::flushDestroyed() {
+    const PhaseScope phase(*this, "flushDestroyed");
+    if (!phase) return;
     // Removal hooks may ask for more removals; they happen in this same pass.
     for (std::size_t i = 0; i < pendingDestroy_.size(); ++i) {
         GameObject* o = pendingDestroy_[i];

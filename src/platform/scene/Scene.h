@@ -70,6 +70,8 @@ public:
     const std::string& pendingLoad() const { return pendingLoad_; }
 
     // Frame phases (called by the frame driver only) ----------------------------------------------
+    // One phase at a time: a phase (or the frame driver) called while another runs, from a hook for
+    // example, is a broken precondition (platform/log/Precondition.h) and is refused.
     void runStarts();
     void runPhysicsHooks();
     void runFrameHooks();
@@ -101,6 +103,8 @@ private:
     std::unordered_map<std::type_index, std::unique_ptr<SceneSystem>> systems_;
     std::vector<SceneSystem*> systemOrder_;
     std::string pendingLoad_;
+    const char* phase_ = nullptr;  // the frame phase running now, if any
+    class PhaseScope;
 
     void registerComponent(Component* c);
     void refreshActivity(GameObject& o, bool parentActive);

@@ -1,5 +1,6 @@
 #include "platform/scene/SequenceScheduler.h"
 
+#include "platform/log/Precondition.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameTime.h"
 
@@ -26,6 +27,10 @@ bool SequenceScheduler::stale(const Entry& e) {
 void SequenceScheduler::start(Component& host, Sequence sequence) {
     Sequence::Handle h = sequence.release();
     if (!h) return;
+    if (!precondition(host.alive(), "SequenceScheduler::start on a live host")) {
+        h.destroy();
+        return;
+    }
     step(Entry{h, h, &host, host.sequenceEpoch_, WaitKind::None, 0, 0});
 }
 
@@ -53,6 +58,8 @@ void SequenceScheduler::step(Entry e) {
 }
 
 void SequenceScheduler::runTimed() {
+    if (!precondition(!running_, "SequenceScheduler::runTimed is not re-entered")) return;
+    running_ = true;
     // Sequences filed while this pass runs land in timed_ again and wait for a later frame.
     scratch_.clear();
     scratch_.swap(timed_);
@@ -63,9 +70,12 @@ void SequenceScheduler::runTimed() {
         else timed_.push_back(e);
     }
     scratch_.clear();
+    running_ = false;
 }
 
 void SequenceScheduler::runEndOfFrame() {
+    if (!precondition(!running_, "SequenceScheduler::runEndOfFrame is not re-entered")) return;
+    running_ = true;
     scratchEnd_.clear();
     scratchEnd_.swap(endOfFrame_);
     for (std::size_t i = 0; i < scratchEnd_.size(); ++i) {
@@ -74,6 +84,7 @@ void SequenceScheduler::runEndOfFrame() {
         else step(e);
     }
     scratchEnd_.clear();
+    running_ = false;
 }
 
 } // namespace isles

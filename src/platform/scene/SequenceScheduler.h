@@ -1,5 +1,7 @@
 #pragma once
 // Keeps the suspended delayed sequences of a scene and resumes them in their frame phases.
+// Preconditions (checked, see platform/log/Precondition.h): start() is given a live host; the two
+// run passes are called by the frame driver only, never from inside a sequence they resume.
 #include <vector>
 
 #include "platform/scene/Sequence.h"
@@ -42,6 +44,7 @@ private:
     std::vector<Entry> endOfFrame_;
     std::vector<Entry> scratch_;
     std::vector<Entry> scratchEnd_;
+    bool running_ = false;
 
     void step(Entry e);
     static bool stale(const Entry& e);
