@@ -8,6 +8,7 @@
 
 #include "app/Autopilot.h"
 #include "app/Backends.h"
+#include "app/GuidedAutopilot.h"
 #include "app/GameComponents.h"
 #include "app/GameModels.h"
 #include "platform/analytics/AnalyticsClient.h"
@@ -76,7 +77,8 @@ int Game::start(InputBackend* windowInput) {
             }
         }
         windowInput = scripted_.get();
-        if (options_.autoplay) autopilot_ = std::make_unique<Autopilot>(*scripted_);
+        if (options_.autoplayGuided) guided_ = std::make_unique<GuidedAutopilot>(*scripted_);
+        else if (options_.autoplay) autopilot_ = std::make_unique<Autopilot>(*scripted_);
     }
     if (!options_.record.empty()) {
         recorder_ = std::make_unique<RecordingInputBackend>(*windowInput);
@@ -138,6 +140,7 @@ void Game::finishRecording() {
 
 bool Game::frame(float delta) {
     if (autopilot_) autopilot_->beforeFrame(*scene_);
+    if (guided_) guided_->beforeFrame(*scene_);
     runFrame(*scene_, delta);
     ++frames_;
     unlocks_.afterFrame(*scene_);

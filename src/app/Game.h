@@ -21,6 +21,7 @@ namespace isles {
 
 class AnalyticsClient;
 class Autopilot;
+class GuidedAutopilot;
 class InputBackend;
 class AudioBackend;
 class Haptics;
@@ -46,6 +47,7 @@ public:
     ScriptedInputBackend* scriptedInput() { return scripted_.get(); }
     AudioBackend* audio() { return audio_.get(); }
     Autopilot* autopilot() { return autopilot_.get(); }
+    GuidedAutopilot* guidedAutopilot() { return guided_.get(); }
     QualitySettings& quality() { return quality_; }
     const ModelCatalog& models() const { return models_; }
     const std::string& savePath() const { return savePath_; }
@@ -67,6 +69,7 @@ private:
     std::unique_ptr<AudioBackend> audio_;
     std::unique_ptr<Haptics> haptics_;
     std::unique_ptr<Autopilot> autopilot_;
+    std::unique_ptr<GuidedAutopilot> guided_;
     std::unique_ptr<AnalyticsClient> analytics_;
     Random random_;
     QualitySettings quality_;

@@ -26,6 +26,7 @@ void registerGameModels(ModelCatalog& c) {
     c.add("storage", [] { return models::storage(); });
     c.add("signpost", [] { return models::buildSite(); });
     c.add("blobShadow", [] { return models::blobShadow(); });
+    c.add("pointerArrow", [] { return models::pointerArrow(); });
     // The sky and the sea as scene objects (a scene look without its own sky and sea draws these).
     c.add("skyDome", [] { return models::skyDome(); });
     c.add("waterPlane", [] { return models::waterPlane(); });

@@ -51,6 +51,7 @@ Options:
   --watch NAME           add the object NAME to the report's "objects" (repeatable)
   --input-script PATH    play timed pointer and key events from a file (see README)
   --autoplay             let the autopilot steer the player through pointer input
+  --autoplay guided      the same, following only the pointer arrow and the quest panel
   --analytics on|off     collect analytics events beside the save (default on)
   --size WxH             window size in pixels (default 540x1170)
   --screenshot PATH      save the last rendered frame as PNG (with --frames)
@@ -86,6 +87,7 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
             o.verbose = true;
         } else if (a == "--autoplay") {
             o.autoplay = true;
+            if (i + 1 < args.size() && args[i + 1] == "guided") o.autoplayGuided = (++i, true);
         } else if (a == "--frames") {
             long n = 0;
             if (!value(v)) return r;

@@ -21,6 +21,7 @@ struct Options {
     std::string screenshot;
     std::string timeline;  // samples of the run, one JSON line every few game seconds
     bool autoplay = false;
+    bool autoplayGuided = false;  // --autoplay guided: follows only what the guidance shows
     bool analytics = true;
     float frameTime = 1.0f / 60.0f;
     bool fixedFrameTime = false;  // --frame-time given: a window steps by it too instead of the clock

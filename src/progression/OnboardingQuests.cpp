@@ -7,6 +7,7 @@
 #include "core/ObjectsDynamicList.h"
 #include "core/ResourcesHolder.h"
 #include "core/SavedKeys.h"
+#include "economy/BackpackOperator.h"
 #include "economy/GathererFinishCheck.h"
 #include "economy/HeldResources.h"
 #include "economy/RequiredResources.h"
@@ -111,25 +112,31 @@ void OnboardingQuests::OnboardingQuestCheck() {
     const int R = site->resources.front().amount;
     const int H = playerHeldResources->GetResourceAmount(T);
     GameObject*& pointer = playerDestinationPointer->DestinationToPointAt;
+    // A full backpack carries all it can: with some of what is asked for, the way leads on to where
+    // it goes (a site that needs more than a backpack holds takes it in loads).
+    const BackpackOperator* backpack = playerHeldResources->backpackOperator;
+    const bool full = backpack && backpack->BackpackCapacityCheck();
 
     if (T == kCurrency) {
         const int W = playerHeldResources->GetResourceAmount(kWood);
         const int C = H;
         const int N = 2 * (R - C);
-        if (W < N && C < R) {
+        const bool enoughWood = W >= N || (full && W >= 1);
+        if (!enoughWood && C < R) {
             pointer = findClosestNotEmptyDeposit(kWood);
             show({Shows::GetWood, W, N}, T, resourcesHolder ? resourcesHolder->GetResourceIcon(kWood) : nullptr);
         }
-        if (W >= N && C < R) {
+        if (enoughWood && C < R) {
             pointer = ConverterSet;
             show({Shows::SellWood, C, R}, T, convertWoodToCoins);
         }
     }
-    if (H < R && T != kCurrency) {
+    const bool carriesAll = H >= R || (T != kCurrency && full && H >= 1);
+    if (!carriesAll && T != kCurrency) {
         pointer = findClosestNotEmptyDeposit(T);
         show({Shows::GetType, H, R}, T, resourcesHolder ? resourcesHolder->GetResourceIcon(T) : nullptr);
     }
-    if (H >= R) {
+    if (carriesAll) {
         pointer = &site->gameObject();
         show({Shows::GoToSite, 0, 1}, T, newIsland);
     }

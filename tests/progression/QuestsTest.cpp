@@ -5,6 +5,8 @@
 #include "GuidanceWorld.h"
 #include "core/ResourcesData.h"
 #include "core/ResourcesHolder.h"
+#include "economy/BackpackData.h"
+#include "economy/BackpackOperator.h"
 
 using namespace isles;
 using namespace isles::test;
@@ -219,4 +221,28 @@ TEST(OnboardingQuests, ARestartInTheMiddleResumesTheSameQuestWithTheSameText) {
     again.start_();
     EXPECT_EQ(again.q.quests->currentQuest, 1);
     EXPECT_EQ(again.q.text->text + " " + again.q.count->text, before);
+}
+
+// A site may need more than a backpack holds: with the backpack full, the way leads on to the site
+// (or, for coins, to the converter) instead of to trees the player cannot take from.
+TEST(OnboardingQuests, AFullBackpackLeadsOnToWhereItsLoadGoes) {
+    BackpackData twenty;
+    twenty.capacity = 20;
+    MemoryPrefsStore store;
+    for (int quest : {0, 1}) {
+        store.setInt("OnboardingQuest", quest);
+        Chain c(30, 80, 5, &store);
+        auto* backpack = c.w.player->addComponent<BackpackOperator>();
+        backpack->backpackData = &twenty;
+        backpack->heldResources = c.w.held;
+        c.w.held->backpackOperator = backpack;
+        c.start_();
+        c.w.carry(19, 0, 0);
+        c.w.frames(1);
+        EXPECT_EQ(c.q.text->text, "get Wood");
+        c.w.carry(20, 0, 0);
+        c.w.frames(1);
+        EXPECT_EQ(c.q.text->text, quest == 0 ? "Build the bridge" : "Sell Wood to get Coins");
+        EXPECT_EQ(c.w.pointer->DestinationToPointAt, quest == 0 ? &c.woodSite->gameObject() : c.q.converter);
+    }
 }

@@ -12,6 +12,8 @@ defines any of these functions (each optional):
     templates()              -> dict name -> template, written as assets/prefabs/<name>.json
     data_assets()            -> dict name -> data asset, written as assets/data/<name>.json
     patch(scene, templates)  -> edits the finished scene and template dicts in place (last resort)
+    scenes(scene)            -> dict name -> further scene built from the finished one, written as
+                                assets/scenes/<name>.json
 
 Adding a module is all it takes: no core file needs an edit.
 """
@@ -21,7 +23,7 @@ import os
 CORE = ("actors", "base", "hud", "islands", "layout", "places", "scene", "templates")
 
 HOOKS = ("scene_objects", "hud_children", "systems_components", "island_objects", "templates", "data_assets",
-         "patch")
+         "patch", "scenes")
 
 
 def extensions():

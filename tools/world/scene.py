@@ -61,6 +61,10 @@ def outputs():
         if hasattr(m, "patch"):
             m.patch(sc, tp)
     files = {os.path.join("scenes", "Main.json"): text_of(sc)}
+    for m in extensions():
+        if hasattr(m, "scenes"):
+            for name, other in m.scenes(sc).items():
+                files[os.path.join("scenes", name + ".json")] = text_of(other)
     for name, t in tp.items():
         files[os.path.join("prefabs", name + ".json")] = text_of(t)
     for name, d in data_assets().items():

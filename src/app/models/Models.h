@@ -4,5 +4,6 @@
 #include "app/models/BuildingModels.h"
 #include "app/models/CharacterModels.h"
 #include "app/models/NatureModels.h"
+#include "app/models/GuideModels.h"
 #include "app/models/PieceModels.h"
 #include "app/models/TerrainModels.h"

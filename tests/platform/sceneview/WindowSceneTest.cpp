@@ -73,13 +73,14 @@ TEST(WindowScene, DefaultSceneDrawsIslandCharacterAndHud) {
     EXPECT_LT(ahead.hits, 50);
     const Count ground = countIn(*image, 40, 1050, 80, 100, [](glm::ivec4 p) { return !grassy(p); });
     EXPECT_LT(ground.hits, 20);
-    // The backpack counter: a dark panel 150 px from the top with light text on it.
-    const int panelTop = 150 - 22;
+    // The quest panel (a fresh save shows the first quest, which keeps the backpack display hidden):
+    // a dark panel 250 px from the top with light text on it.
+    const int panelTop = 205;
     const Count text = countIn(*image, kWidth / 2 - 150, panelTop, 300, 44,
                                [](glm::ivec4 p) { return p.r > 200 && p.g > 200 && p.b > 200; });
     EXPECT_GT(text.hits, 100);
     EXPECT_LT(text.hits, text.total / 3);
-    const Count panelEnds = countIn(*image, kWidth / 2 - 140, panelTop + 10, 40, 24,
+    const Count panelEnds = countIn(*image, kWidth / 2 + 150, panelTop + 5, 40, 24,
                                     [](glm::ivec4 p) { return p.r < 90 && p.g < 110; });
     EXPECT_GT(panelEnds.hits, panelEnds.total * 8 / 10);
 }
