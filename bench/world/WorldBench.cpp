@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -24,23 +25,26 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr float kCopySpacing = 120;  // wider than the three islands together
+constexpr float kCopySpacing = 120;  // wider than the whole chain of islands
 
-bool isIslandContent(const std::string& name) { return name.rfind("IslandSet", 0) == 0 || name == "Gates"; }
+// The roots that make up the islands (their ground, deposits, build sites, markets, gates and
+// bridges); everything else (systems, player, camera, HUD, pool) stays single.
+bool isIslandContent(const std::string& name) {
+    return name.rfind("IslandSet", 0) == 0 || name == "StartIsland" || name == "Bridge" || name == "Gates";
+}
 
-// References to other copied roots ("/IslandSet2/...") point into the same copy.
-void renameReferences(json& j, const std::string& suffix) {
+// References to the copied roots ("/IslandSet2/...") point into the same copy.
+void renameReferences(json& j, const std::vector<std::string>& roots, const std::string& suffix) {
     if (j.is_string()) {
         const std::string s = j.get<std::string>();
-        for (const char* root : {"/IslandSet1", "/IslandSet2", "/IslandSet3", "/Gates"}) {
-            const std::string r = root;
-            if (s == r || s.rfind(r + "/", 0) == 0) {
-                j = r + suffix + s.substr(r.size());
+        for (const std::string& r : roots) {
+            if (s == "/" + r || s.rfind("/" + r + "/", 0) == 0) {
+                j = "/" + r + suffix + s.substr(r.size() + 1);
                 return;
             }
         }
     } else if (j.is_array() || j.is_object()) {
-        for (auto& v : j) renameReferences(v, suffix);
+        for (auto& v : j) renameReferences(v, roots, suffix);
     }
 }
 
@@ -50,13 +54,18 @@ std::string writeScaledScene(int copies) {
     json scene = json::parse(in);
     json objects = json::array();
     json content = json::array();
-    for (auto& o : scene["objects"]) (isIslandContent(o.value("name", "")) ? content : objects).push_back(o);
+    std::vector<std::string> roots;
+    for (auto& o : scene["objects"]) {
+        const std::string name = o.value("name", "");
+        if (isIslandContent(name)) roots.push_back(name);
+        (isIslandContent(name) ? content : objects).push_back(o);
+    }
     for (int k = 0; k < copies; ++k) {
         for (json o : content) {
             if (k > 0) {
                 const std::string suffix = "_copy" + std::to_string(k);
                 o["name"] = o["name"].get<std::string>() + suffix;
-                renameReferences(o, suffix);
+                renameReferences(o, roots, suffix);
                 json p = o.value("position", json::array({0, 0, 0}));
                 p[0] = p[0].get<float>() + kCopySpacing * float(k);
                 o["position"] = p;

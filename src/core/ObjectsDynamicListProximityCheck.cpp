@@ -29,6 +29,15 @@ template <class T> void reserveOnFirst(std::vector<T*>& result) {
     if (result.capacity() == 0) result.reserve(kUsualMatches);
 }
 
+// The walks are bound by fetching each entry's transform; asking for the one a few slots ahead
+// early overlaps the fetches (a stale slot only wastes the hint).
+constexpr std::size_t kPrefetchAhead = 8;
+
+template <class T> void prefetchAhead(const std::vector<ObjectsDynamicListProximityCheck::Slot<T>>& slots, std::size_t i) {
+    if (i + kPrefetchAhead < slots.size())
+        if (const GameObject* o = slots[i + kPrefetchAhead].object) __builtin_prefetch(&o->transform());
+}
+
 // The slot of registry entry i, brought up to date with the registry (which tests may fill by hand).
 template <class T>
 const ObjectsDynamicListProximityCheck::Slot<T>& slotOf(std::vector<ObjectsDynamicListProximityCheck::Slot<T>>& slots,
@@ -72,6 +81,7 @@ void ObjectsDynamicListProximityCheck::DepositProximityCheck(glm::vec3 pos, floa
     const auto& deposits = objectsDynamicList->depositOperators;
     depositSlots_.resize(deposits.size());
     for (std::size_t i = 0; i < deposits.size(); ++i) {
+        prefetchAhead(depositSlots_, i);
         const auto& slot = slotOf(depositSlots_, deposits, i);
         if (!slot.entry) continue;
         const GameObject& o = *slot.object;
@@ -91,6 +101,7 @@ void ObjectsDynamicListProximityCheck::ResourceProximityCheck(glm::vec3 pos, flo
     const auto& pieces = objectsDynamicList->resourceOperators;
     pieceSlots_.resize(pieces.size());
     for (std::size_t i = 0; i < pieces.size(); ++i) {
+        prefetchAhead(pieceSlots_, i);
         const auto& slot = slotOf(pieceSlots_, pieces, i);
         if (!slot.entry || !slot.entry->activated) continue;  // the piece's object activity is not a gate
         if (!inRange(slot.object->transform().position(), pos, detectionRadius)) continue;

@@ -17,6 +17,7 @@
 // - onTriggerEnter(Collider&) / onTriggerExit(Collider&): from the physics world, after its step.
 // - onDestroy(): when the object is removed at the end of the frame, after onDisable.
 // Delayed sequences hosted by a component end when its object is switched off or removed.
+#include <cstdint>
 #include <type_traits>
 
 #include "platform/scene/Fields.h"
@@ -89,6 +90,8 @@ private:
     bool live_ = false;      // enabled and object active in hierarchy
     bool runnable_ = false;  // live and started: the one flag the phase loops test
     bool alive_ = true;
+    // Where the scene's phase lists keep this component (and a copy of runnable_ beside it).
+    std::uint32_t frameSlot_ = ~0u, lateSlot_ = ~0u, physicsSlot_ = ~0u;
 };
 
 // Declares the component's type name; put it first in the class body.

@@ -80,9 +80,14 @@ void Scene::endCreation() {
 
 void Scene::registerComponent(Component* c) {
     components_.push_back(c);
-    if (c->hooks_ & Hook::Frame) frameList_.push_back(c);
-    if (c->hooks_ & Hook::LateFrame) lateList_.push_back(c);
-    if (c->hooks_ & Hook::PhysicsStep) physicsList_.push_back(c);
+    auto join = [c](std::vector<Component*>& list, std::vector<std::uint8_t>& runnable, std::uint32_t& slot) {
+        slot = std::uint32_t(list.size());
+        list.push_back(c);
+        runnable.push_back(c->runnable_);
+    };
+    if (c->hooks_ & Hook::Frame) join(frameList_, frameRunnable_, c->frameSlot_);
+    if (c->hooks_ & Hook::LateFrame) join(lateList_, lateRunnable_, c->lateSlot_);
+    if (c->hooks_ & Hook::PhysicsStep) join(physicsList_, physicsRunnable_, c->physicsSlot_);
     GameObject& o = c->gameObject();
     if (batchDepth_ > 0) batchComponents_.push_back(c);
     else if (o.activeInHierarchy_) componentBecameActive(*c);
@@ -97,7 +102,7 @@ void Scene::componentBecameActive(Component& c) {
     }
     if (!c.enabled_ || c.live_) return;
     c.live_ = true;
-    c.runnable_ = c.started_;
+    setRunnable(c, c.started_);
     c.onEnable();
     if (!c.started_) queueStart(c);
 }
@@ -105,7 +110,7 @@ void Scene::componentBecameActive(Component& c) {
 void Scene::componentBecameInactive(Component& c) {
     if (!c.live_) return;
     c.live_ = false;
-    c.runnable_ = false;
+    setRunnable(c, false);
     c.onDisable();
 }
 
@@ -142,28 +147,54 @@ void Scene::runStarts() {
         c->startQueued_ = false;
         if (!c->alive_ || !c->live_ || c->started_) continue;
         c->started_ = true;
-        c->runnable_ = true;
+        setRunnable(*c, true);
         c->onStart();
     }
     pendingStart_.clear();
 }
 
-void Scene::runList(const std::vector<Component*>& list, void (Component::*hook)()) {
+void Scene::setRunnable(Component& c, bool runnable) {
+    c.runnable_ = runnable;
+    if (c.frameSlot_ != ~0u) frameRunnable_[c.frameSlot_] = runnable;
+    if (c.lateSlot_ != ~0u) lateRunnable_[c.lateSlot_] = runnable;
+    if (c.physicsSlot_ != ~0u) physicsRunnable_[c.physicsSlot_] = runnable;
+}
+
+// After removed components left the lists: the slots and flags follow the new positions.
+void Scene::reindexLists() {
+    auto reindex = [](const std::vector<Component*>& list, std::vector<std::uint8_t>& runnable,
+                      std::uint32_t Component::*slot) {
+        runnable.resize(list.size());
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            list[i]->*slot = std::uint32_t(i);
+            runnable[i] = list[i]->runnable_;
+        }
+    };
+    reindex(frameList_, frameRunnable_, &Component::frameSlot_);
+    reindex(lateList_, lateRunnable_, &Component::lateSlot_);
+    reindex(physicsList_, physicsRunnable_, &Component::physicsSlot_);
+}
+
+// The lists may grow while a pass runs (components made by a hook join from the next pass), so
+// both are indexed afresh at every step.
+void Scene::runList(const std::vector<Component*>& list, const std::vector<std::uint8_t>& runnable,
+                    void (Component::*hook)()) {
     const std::size_t n = list.size();
     for (std::size_t i = 0; i < n; ++i) {
+        if (!runnable[i]) continue;
         Component* c = list[i];
         if (c->runnable_) (c->*hook)();
     }
 }
 
 void Scene::runPhysicsHooks() {
-    if (const PhaseScope phase(*this, "runPhysicsHooks"); phase) runList(physicsList_, &Component::onPhysicsStep);
+    if (const PhaseScope phase(*this, "runPhysicsHooks"); phase) runList(physicsList_, physicsRunnable_, &Component::onPhysicsStep);
 }
 void Scene::runFrameHooks() {
-    if (const PhaseScope phase(*this, "runFrameHooks"); phase) runList(frameList_, &Component::onFrame);
+    if (const PhaseScope phase(*this, "runFrameHooks"); phase) runList(frameList_, frameRunnable_, &Component::onFrame);
 }
 void Scene::runLateFrameHooks() {
-    if (const PhaseScope phase(*this, "runLateFrameHooks"); phase) runList(lateList_, &Component::onLateFrame);
+    if (const PhaseScope phase(*this, "runLateFrameHooks"); phase) runList(lateList_, lateRunnable_, &Component::onLateFrame);
 }
 
 void Scene::stepPhysicsSystems(float dt) {
@@ -189,7 +220,7 @@ void Scene::removeObject(GameObject& o) {
         componentBecameInactive(*c);
         c->onDestroy();
         c->alive_ = false;
-        c->runnable_ = false;
+        setRunnable(*c, false);
     }
     o.alive_ = false;
     o.activeInHierarchy_ = false;
@@ -213,6 +244,7 @@ void Scene::flushDestroyed() {
     auto dead = [](Component* c) { return !c->alive_; };
     for (auto* list : {&frameList_, &lateList_, &physicsList_, &components_})
         list->erase(std::remove_if(list->begin(), list->end(), dead), list->end());
+    reindexLists();
 }
 
 GameObject* Scene::findObject(std::string_view path) const {

@@ -2,6 +2,7 @@
 // A scene: its objects in load order, the per-phase dispatch lists, the delayed sequences, the game
 // clock and the per-scene systems. The frame phases are called in order by the frame driver
 // (platform/runtime/Frame.cpp), the one place that lists the frame order.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -93,6 +94,9 @@ private:
     std::vector<GameObject*> roots_;
     std::vector<Component*> components_;
     std::vector<Component*> frameList_, lateList_, physicsList_;
+    // Beside each phase list, every entry's runnable flag: a pass reads these bytes and touches only
+    // the components that run, so switched-off ones (locked islands, say) cost next to nothing.
+    std::vector<std::uint8_t> frameRunnable_, lateRunnable_, physicsRunnable_;
     std::vector<Component*> pendingStart_;
     std::vector<GameObject*> pendingDestroy_;
     std::vector<GameObject*> batch_;
@@ -112,7 +116,10 @@ private:
     void componentBecameInactive(Component& c);
     void queueStart(Component& c);
     void removeObject(GameObject& o);
-    static void runList(const std::vector<Component*>& list, void (Component::*hook)());
+    void setRunnable(Component& c, bool runnable);
+    void reindexLists();
+    static void runList(const std::vector<Component*>& list, const std::vector<std::uint8_t>& runnable,
+                        void (Component::*hook)());
 };
 
 template <class T> T* Scene::findFirst(bool includeInactive) const {
