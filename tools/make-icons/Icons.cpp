@@ -157,6 +157,15 @@ void worker(Pen& pen) {
     pen.fill(box({64, 30}, {26, 3}, 2), hex(0xE0A820));
 }
 
+// A brown backpack with a flap, a pocket and two straps: the carrying capacity.
+void backpack(Pen& pen) {
+    pen.outlined(unite(segment({46, 30}, {46, 14}, 6), segment({82, 30}, {82, 14}, 6)), 3, hex(0x7A4A22), kInk);
+    pen.outlined(box({64, 72}, {38, 46}, 18), 3, hex(0xB8743A), kInk);
+    pen.outlined(intersect(box({64, 50}, {38, 24}, 18), above(62)), 3, hex(0x9A5C2C), kInk); // the flap
+    pen.outlined(box({64, 92}, {20, 14}, 6), 3, hex(0x9A5C2C), kInk);                        // the pocket
+    pen.fill(box({64, 62}, {5, 5}, 2), kGold);                                                // the buckle
+}
+
 void gear(Pen& pen) {
     // The settings button: an eight-toothed cog with a hole.
     const Vec c{64, 64};
@@ -208,6 +217,7 @@ const std::vector<Icon>& allIcons() {
         {"NewIsland", 128, 128, newIsland},
         {"ConvertWoodToCoins", 128, 128, convertWoodToCoins},
         {"Worker", 128, 128, worker},
+        {"Backpack", 128, 128, backpack},
         {"Gear", 128, 128, gear},
         {"Speaker", 128, 128, speaker},
         {"Vibration", 128, 128, vibration},

@@ -11,7 +11,7 @@ def hud():
     ], children=[
         obj("Back", [stretch(), image("RoundedRect", "#000000A8")]),
         obj("Bar", [stretch(8), image("RoundedRect", "#5AB4FFFF", fillMethod="Horizontal", fillAmount=0)]),
-        obj("Progress", [stretch(), label("0/%d" % LEVEL_XP[1], 24)]),
+        obj("Progress", [stretch(), label("0/%d" % LEVEL_XP[1], 24, autoSize=True)]),
         obj("Badge", [rect((0, 0.5), pos=(-26, 0), size=(64, 64)), image("LevelBadge")], children=[
             obj("Number", [stretch(), label("1", 30)])]),
     ])
@@ -29,7 +29,8 @@ def hud():
     ], children=[
         obj("Back", [stretch(), image("RoundedRect", "#000000A8")]),
         obj("Bar", [stretch(8), image("RoundedRect", "#7ED957FF", fillMethod="Horizontal", fillAmount=0)]),
-        obj("Label", [stretch(), label("0/20", 30)]),
+        obj("Label", [rect((0, 0), (1, 1), pos=(14, 0), size=(-52, 0)), label("0/20", 30, autoSize=True)]),
+        obj("Icon", [rect((0, 0.5), pos=(-22, 0), size=(60, 60)), image("Backpack")]),
     ])
     # The ring and the knob share the joystick's centre as their frame: both rest at (0, 0).
     joystick = obj("Joystick", [

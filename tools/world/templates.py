@@ -77,7 +77,7 @@ def templates():
     # A HUD counter slot: its label is the first one below it, its icon image is child 2.
     t["CounterSlot"] = {"root": obj("CounterSlot", [rect((0, 1), size=(150, 50), pivot=(0, 1))], children=[
         obj("Back", [stretch(), image("RoundedRect", "#000000A8")]),
-        obj("Label", [rect((0.3, 0), (1, 1), size=(0, 0)), label("0", 32)]),
+        obj("Label", [rect((0.3, 0), (1, 1), pos=(-4, 0), size=(-8, 0)), label("0", 32, autoSize=True)]),
         obj("Icon", [rect((0, 0.5), pos=(27, 0), size=(40, 40)), image("Wood")]),
     ])}
     return t

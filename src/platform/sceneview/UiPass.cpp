@@ -99,7 +99,8 @@ void UiPass::drawLabel(RichTextLabel& label, glm::vec2 boxMin, glm::vec2 boxSize
     if (label.text.empty() || !fontReady()) return;
     RichTextLabel::LaidOut& cached = label.laidOut_;
     if (!cached.valid || cached.text != label.text || cached.fontSize != label.fontSize ||
-        cached.color != label.color || cached.richText != label.richText || cached.box != boxSize) {
+        cached.color != label.color || cached.richText != label.richText || cached.autoSize != label.autoSize ||
+        cached.box != boxSize) {
         LayoutParams params;
         params.fontSize = label.fontSize;
         params.color = toRgba(label.color);
@@ -109,7 +110,18 @@ void UiPass::drawLabel(RichTextLabel& label, glm::vec2 boxMin, glm::vec2 boxSize
         params.vAlign = VAlign::Middle;
         params.richText = label.richText;
         layoutRichText(font_, label.text, params, layout_);
+        // A text that does not fit its box is set again at the size that would make it fit; sizes
+        // do not scale glyph metrics exactly, so a few rounds settle it.
+        const float minSize = std::min(label.fontSizeMin, label.fontSize);
+        for (int round = 0; label.autoSize && boxSize.x > 0 && boxSize.y > 0 && round < 4; ++round) {
+            if (layout_.width <= boxSize.x && layout_.height <= boxSize.y) break;
+            if (params.fontSize <= minSize) break;
+            const float fit = std::min(boxSize.x / std::max(layout_.width, 1.0f), boxSize.y / std::max(layout_.height, 1.0f));
+            params.fontSize = std::max(minSize, std::floor(params.fontSize * std::min(fit, 0.97f)));
+            layoutRichText(font_, label.text, params, layout_);
+        }
         cached.valid = true;
+        cached.autoSize = label.autoSize;
         cached.text = label.text;
         cached.fontSize = label.fontSize;
         cached.color = label.color;

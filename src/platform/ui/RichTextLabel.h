@@ -23,6 +23,10 @@ public:
     glm::vec4 color{1, 1, 1, 1};
     bool worldSpace = false;
     bool richText = true;
+    // With autoSize a text too big for its rectangle is set smaller, down to fontSizeMin, until it
+    // fits ("FULL ! 20/20" in a narrow bar, a seven-digit coin count).
+    bool autoSize = false;
+    float fontSizeMin = 10;
     // The pictures <sprite=N> shows, by N.
     std::vector<Sprite*> spriteSet;
 
@@ -34,6 +38,8 @@ public:
         f("color", color);
         f("worldSpace", worldSpace);
         f("richText", richText);
+        f("autoSize", autoSize);
+        f("fontSizeMin", fontSizeMin);
         f("spriteSet", spriteSet);
     }
 
@@ -46,6 +52,7 @@ private:
         float fontSize = 0;
         glm::vec4 color{0.0f};
         bool richText = true;
+        bool autoSize = false;
         glm::vec2 box{0.0f}; // in the label's own units
         std::vector<GlyphQuad> glyphs;
         std::vector<SpriteQuad> sprites;

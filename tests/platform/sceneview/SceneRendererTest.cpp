@@ -14,6 +14,7 @@
 #include "platform/sceneview/SceneLight.h"
 #include "platform/sceneview/SceneLook.h"
 #include "platform/sceneview/SceneRenderer.h"
+#include "platform/sceneview/UIScreen.h"
 #include "platform/ui/RichTextLabel.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIRect.h"
@@ -275,6 +276,50 @@ TEST(SceneRenderer, ALabelIsLaidOutAgainOnlyWhenItsTextOrBoxChanged) {
     sr.world().quads().clear();
     sr.sync(kW, kH);
     EXPECT_EQ(sr.world().quads().screenQuads().size(), glyphs); // the same characters, drawn again
+}
+
+} // namespace
+} // namespace isles
+
+namespace isles {
+namespace {
+
+// A text too wide for its rectangle spills out unless the label fits it, then every glyph stays
+// inside; a text that fits keeps its size.
+TEST(SceneRenderer, AnAutoSizedLabelFitsItsTextIntoItsRectangle) {
+    Scene scene;
+    SceneRenderer& sr = scene.system<SceneRenderer>();
+    GameObject* o = scene.createObject("Coins");
+    auto* rect = o->addComponent<UIRect>();
+    rect->sizeDelta = {90, 56};
+    auto* label = o->addComponent<RichTextLabel>();
+    label->fontSize = 36;
+    const ScreenRect box = screenRectOf(*rect, {float(kW), float(kH)});
+    auto glyphBounds = [&] {
+        sr.world().quads().clear();
+        sr.sync(kW, kH);
+        EXPECT_FALSE(sr.world().quads().screenQuads().empty());
+        glm::vec2 lo(1e9f), hi(-1e9f);
+        for (const auto& q : sr.world().quads().screenQuads()) {
+            lo = glm::min(lo, glm::vec2(q.quad.rect.x, q.quad.rect.y));
+            hi = glm::max(hi, glm::vec2(q.quad.rect.x + q.quad.rect.width, q.quad.rect.y + q.quad.rect.height));
+        }
+        return std::pair{lo, hi};
+    };
+    auto inside = [&](std::pair<glm::vec2, glm::vec2> b) {
+        return b.first.x >= box.min.x - 0.5f && b.second.x <= box.min.x + box.size.x + 0.5f;
+    };
+    label->text = "1234567";
+    EXPECT_FALSE(inside(glyphBounds()));
+    label->autoSize = true;
+    EXPECT_TRUE(inside(glyphBounds()));
+    // A short text is not blown up or shrunk.
+    label->text = "7";
+    const auto fitted = glyphBounds();
+    label->autoSize = false;
+    const auto plain = glyphBounds();
+    EXPECT_EQ(fitted.first, plain.first);
+    EXPECT_EQ(fitted.second, plain.second);
 }
 
 } // namespace
