@@ -10,6 +10,7 @@
 #include "core/DataHolder.h"
 #include "core/IsPlayerCheck.h"
 #include "core/PlayerSettingsData.h"
+#include "core/ResourcesHolder.h"
 #include "economy/BackpackOperator.h"
 #include "economy/GathererFinishCheck.h"
 #include "economy/HeldResources.h"
@@ -96,6 +97,7 @@ void Autopilot::look(Scene& scene) {
     for (HeldResources* h : scene.findAll<HeldResources>(true))
         if (h->isPlayerCheck && h->isPlayerCheck->isPlayer) player_ = h;
     touch_ = scene.findFirst<TouchInput>(true);
+    holder_ = scene.findFirst<ResourcesHolder>(true);
     deposits_ = scene.findAll<DepositOperator>(true);
     gates_ = scene.findAll<LevelLock>(true);
     if (DataHolder* data = scene.findFirst<DataHolder>(true); data && data->playerSettingsData)
@@ -214,9 +216,14 @@ int Autopilot::spaceLeft() const {
 }
 
 int Autopilot::sellableCoins() const {
-    // At two logs a coin (the converter's and the shop's rate for Wood); Stone only at the shop.
-    int coins = player_->GetResourceAmount("Wood") / 2;
-    if (shopOpen()) coins += player_->GetResourceAmount("Stone") / 3;
+    // The shop buys every weighing type in whole multiples of its exchange factor; the converter
+    // takes Wood only, two logs a coin.
+    if (!shopOpen() || !holder_) return player_->GetResourceAmount("Wood") / 2;
+    int coins = 0;
+    for (auto& h : player_->resources) {
+        const float f = h.weighs ? holder_->GetExchangeFactor(h.Type) : 0.0f;
+        if (f > 0) coins += int(std::floor(float(h.amount) / f));
+    }
     return coins;
 }
 
@@ -463,10 +470,7 @@ bool Autopilot::deliver(Scene& scene) {
 bool Autopilot::sell(Scene& scene, float now) {
     if (shopOpen()) {
         // Walk into the zone; once the panel is up, tap sell-all.
-        bool any = false;
-        for (auto& h : player_->resources)
-            if (h.weighs && h.amount > 0) any = true;
-        if (!any) return false;
+        if (sellableCoins() <= 0) return false;
         if (now < busyUntil_) {
             release();
             return true;

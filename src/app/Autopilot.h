@@ -31,6 +31,7 @@ class GameObject;
 class HeldResources;
 class LevelLock;
 class ResourceExchanger;
+class ResourcesHolder;
 class Scene;
 class ScriptedInputBackend;
 class TouchInput;
@@ -63,6 +64,7 @@ private:
     Scene* scene_ = nullptr;
     HeldResources* player_ = nullptr;
     TouchInput* touch_ = nullptr;
+    ResourcesHolder* holder_ = nullptr;
     std::vector<ResourceExchanger*> sites_;    // build sites, in scene order
     std::vector<ResourceExchanger*> sources_;  // producers' and storages' stores of a weighing type
     ResourceExchanger* converterIn_ = nullptr;

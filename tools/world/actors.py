@@ -28,7 +28,7 @@ def systems():
              captionsPool="/HUD/CaptionsPool", canvas="/HUD"),
         comp("ManyResourcesCaption", resourcesHolder=".", captionsSpawner=".", waitToCaptionSpawnTime=0.4,
              soundManager="/Sounds"),
-        comp("LevelSceneSetup", objectsDynamicList=".", resourcesPoolManager="/ResourcesPool"),
+        comp("LevelSceneSetup", objectsDynamicList=".", resourcesPoolManager="/ResourcesPool", upgradesManager="/Upgrades"),
     ])
 
 

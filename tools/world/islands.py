@@ -1,8 +1,9 @@
 """The island sets and what stands on them: ground, bridges, deposits, places, gates."""
 from .base import cell_name, comp, label, mesh, obj, placed, vec
-from .layout import (CONVERTER, ISLANDS, LEVEL_GATES, POOL_SIZE, ROCKS, SAWMILL, SITES, STONE_MINE, TREE_STYLES,
-                     TREES, island, scatter)
-from .places import build_site, converter, local, sawmill, stone_mine
+from .layout import (CONVERTER, ISLANDS, LEVEL_GATES, POOL_SIZE, ROCKS, SAWMILL, SHOP, SITES, STONE_MINE, STORAGES,
+                     TREE_STYLES, TREES, UPGRADE_STAND, island, scatter)
+from .places import build_site, converter, local, sawmill, shop, stone_mine, storage, upgrade_stand
+from .panels import worker_group_paths
 
 # How many trees and rocks each later island gets, scattered clear of its places.
 SCATTERED = {
@@ -25,6 +26,10 @@ def keep_out(name):
         if spec["island"] == name:
             pts.append((spec["at"][0], spec["at"][1], 5.5))
             pts.append((spec["at"][0] - 3.5, spec["at"][1], 3.0))
+    for spec in [SHOP, UPGRADE_STAND] + STORAGES:
+        if spec["island"] == name:
+            pts.append((spec["at"][0], spec["at"][1], 4.5))
+            pts.append((spec["at"][0], spec["at"][1] - 3.5, 3.5))
     for other in ISLANDS:
         if other.get("bridge"):
             bx, bz = other["cells"][0]
@@ -91,11 +96,31 @@ def island_set(name, cells, centre, open_):
         visual.append(stone_mine(centre))
     if CONVERTER["island"] == name:
         visual.append(converter(centre))
+    if SHOP["island"] == name:
+        visual.append(shop(centre))
+    if UPGRADE_STAND["island"] == name:
+        visual.append(upgrade_stand(centre))
+    for spec in STORAGES:
+        if spec["island"] == name:
+            visual.append(storage(spec, centre))
     components = [] if open_ else [comp("LogUnlockedEvent", gameObjectToLogName=".")]
-    return obj(name, components, active=None if open_ else False, children=[
-        obj("Ground", children=ground),
-        obj(name + "Visual", [comp("BumpUnlockedObject")], pos=(cx, 0, cz), children=visual),
-    ])
+    children = [obj("Ground", children=ground),
+                obj(name + "Visual", [comp("BumpUnlockedObject")], pos=(cx, 0, cz), children=visual)]
+    groups = workers_of(name)
+    if groups:
+        children.append(obj("Workers", children=groups))
+    return obj(name, components, active=None if open_ else False, children=children)
+
+
+def workers_of(name):
+    """The worker groups that live on island set `name`: one group per upgrade level, all switched off
+    here; the upgrade pass switches on the group of the bought level."""
+    out = []
+    for kind in ("Wood", "Stone"):
+        paths = worker_group_paths(kind)
+        if paths and paths[0].split("/")[1] == name:
+            out += [obj(p.split("/")[-1], active=False) for p in paths]
+    return out
 
 
 def gates():

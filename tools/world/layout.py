@@ -60,14 +60,14 @@ SITES = [
     dict(island="IslandSet1", at=(40, 12.5), needs=[("Currency", 10)], opens="IslandSet2"),
     dict(island="IslandSet2", at=(27.5, 30), needs=[("Wood", 30)], opens="IslandSet3"),
     dict(island="IslandSet3", at=(0, 42.5), needs=[("Wood", 60)], opens="IslandSet6"),
-    dict(island="IslandSet6", at=(12.5, 70), needs=[("Currency", 80)], opens="IslandSet4"),
-    dict(island="IslandSet6", at=(-12.5, 60), needs=[("Currency", 200)], opens="IslandSet5"),
+    dict(island="IslandSet6", at=(12.5, 70), needs=[("Currency", 60)], opens="IslandSet4"),
+    dict(island="IslandSet6", at=(-12.5, 60), needs=[("Currency", 120)], opens="IslandSet5"),
     dict(island="IslandSet5", at=(-30, 47.5), needs=[("Stone", 60)], opens="IslandSet7"),
     dict(island="IslandSet7", at=(-27.5, 10), needs=[("Stone", 80), ("Wood", 80)], opens="Bridge"),
-    dict(island="IslandSet8", at=(12.5, -30), needs=[("Currency", 600)], opens="IslandSet18"),
+    dict(island="IslandSet8", at=(12.5, -30), needs=[("Currency", 300)], opens="IslandSet18"),
 ]
 # The south island waits behind a level gate on the start island's south shore.
-LEVEL_GATES = [dict(level=10, opens="IslandSet8", at=(0, -12.5))]
+LEVEL_GATES = [dict(level=12, opens="IslandSet8", at=(0, -12.5))]
 
 # Deposits: island set, world x, z, turn about y (and the tree's model). The ground south of the start
 # point stays clear: it is the first thing the player sees. The end-to-end tests walk from the start
@@ -123,6 +123,29 @@ CONVERTER = dict(island="IslandSet1", at=(36, -5), wood=2, coins=1)
 # upgrades raise them).
 SAWMILL = dict(island="IslandSet3", at=(8, 35), interval=3.0, capacity=10)
 STONE_MINE = dict(island="IslandSet5", at=(-38, 66), interval=4.0, capacity=10)
+# The shop buys any weighing type at its exchange factor; the player walks into the zone in front of
+# the stall. The upgrade stand sells the four upgrade lines the same way.
+SHOP = dict(island="IslandSet6", at=(-3, 71))
+UPGRADE_STAND = dict(island="IslandSet4", at=(33, 77))
+# The workers' storages: the workers fill them up to `capacity`, the player empties them.
+STORAGES = [
+    dict(name="WoodStorage", island="IslandSet4", at=(44, 63), type="Wood", capacity=30),
+    dict(name="StoneStorage", island="IslandSet5", at=(-31, 56), type="Stone", capacity=30),
+]
+
+# The upgrade lines: the store key, the name, the icon, and per level its description and the price of
+# the next level (the last level is final). The worker lines switch on group i at level i (`workers`
+# gives the number of workers in each group); the building lines set capacity and interval.
+UPGRADE_LINES = [
+    dict(asset="UpgradeWoodWorkers", key="WorkerWoodLevel", name="Wood workers", icon="Worker",
+         prices=[20, 50, 100], workers=[1, 2, 3, 4]),
+    dict(asset="UpgradeSawmill", key="SawmillLevel", name="Sawmill", icon="Wood",
+         prices=[15, 40, 80], table=[(10, 3.0), (15, 2.4), (20, 1.8), (30, 1.2)]),
+    dict(asset="UpgradeStoneWorkers", key="WorkerStoneLevel", name="Stone workers", icon="Worker",
+         prices=[30, 60, 120], workers=[1, 2, 3, 4]),
+    dict(asset="UpgradeStoneMine", key="StoneMineLevel", name="Stone mine", icon="Stone",
+         prices=[20, 50, 100], table=[(10, 4.0), (15, 3.0), (20, 2.2), (30, 1.5)]),
+]
 
 RESOURCE_TYPES = ["Wood", "Stone", "Currency"]
 PIECE_MODELS = {"Wood": "logPiece", "Stone": "stonePiece", "Currency": "coin"}

@@ -100,11 +100,11 @@ def producer(name, model, type_, spec, centre, pile_slots=20):
 
 
 def sawmill(centre):
-    return producer("Sawmill", "sawmill", "Wood", SAWMILL, centre)
+    return producer("Sawmill", "sawmill", "Wood", SAWMILL, centre, pile_slots=30)
 
 
 def stone_mine(centre):
-    return producer("StoneMine", "stoneMine", "Stone", STONE_MINE, centre)
+    return producer("StoneMine", "stoneMine", "Stone", STONE_MINE, centre, pile_slots=30)
 
 
 def converter(centre):
@@ -133,3 +133,51 @@ def converter(centre):
                                 ObjectToActivate="../Sign")], pos=(-3.5, 0, 0)),
         obj("Sign", [label("<b>WOOD TO COINS</b>", 34, "#FFE08AFF", worldSpace=True)], pos=(0, 3.6, 0), active=False),
     ], pos=local(m["at"], centre))
+
+
+def stall(name, title_text, spec, centre, zone_components):
+    """A stall with a trigger zone in front of it (towards the camera) where the player is served."""
+    return obj(name, [comp("BoxCollider", size=vec(3.4, 2.5, 1.6), center=vec(0, 1.25, 0))], [
+        mesh("Model", "marketStall", rot=(0, 180, 0)),
+        title(title_text, 3.8, size=36),
+        obj("Zone", [comp("BoxCollider", isTrigger=True, size=vec(3.4, 2.5, 3.0), center=vec(0, 1.25, 0))]
+            + zone_components, pos=(0, 0, -2.9)),
+    ], pos=local(spec["at"], centre))
+
+
+def shop(centre):
+    from .layout import SHOP
+    from .panels import SELL_BARS
+    return stall("Shop", "MARKET", SHOP, centre, [
+        comp("ShowUI", shopUI="/HUD/ShopPanel", time=0.3, ease="OutBack"),
+        comp("Shop", showUI=".", playersHeldResources="/Player",
+             sellBars=["/HUD/ShopPanel/Bar%d" % i for i in range(SELL_BARS)]),
+    ])
+
+
+def upgrade_stand(centre):
+    from .layout import UPGRADE_STAND
+    return stall("UpgradeStand", "UPGRADES", UPGRADE_STAND, centre, [
+        comp("ShowUI", shopUI="/HUD/UpgradePanel", time=0.3, ease="OutBack"),
+        comp("UpgradesPlayerDetector", showUI="."),
+    ])
+
+
+def storage(spec, centre):
+    """A workers' storage: the workers deliver into it up to its capacity, the player empties it. Its
+    detector always runs, so deliveries go on while the player is away."""
+    type_ = spec["type"]
+    components, children = exchange_point([(type_, 0, True)], capacity=spec["capacity"], radius=2.4,
+                                          reveal_radius=5, feedback_height=3.6, pivot=(0, 1.0, -1.4),
+                                          spot=(0, 0, -3.2), reveal=False, isExchanger=True,
+                                          showCapacityOnFeedback=True, exchangerResourceFeedback=".")
+    models = ["Pile/%s%d" % (type_, i) for i in range(spec["capacity"])]
+    components += [
+        comp("ExchangerResourceFeedback", requiredResources=".", resources=[{"Type": type_, "resourceModels": models}]),
+        comp("BoxCollider", size=vec(3.2, 3, 2.6), center=vec(0, 1.5, 0)),
+    ]
+    children = [mesh("Model", "storage", rot=(0, 180, 0)),
+                obj("Pile", pos=(-1.2, 0.15, -1.8),
+                    children=pile(type_, spec["capacity"], PILE_MODELS[type_], (0, 0, 0), 0.3, 8)),
+                title("STORAGE", 4.6)] + children
+    return obj(spec["name"], components, children, pos=local(spec["at"], centre))

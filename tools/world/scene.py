@@ -8,6 +8,7 @@ from .actors import analytics, camera_rig, look_direction, player, sounds, sun, 
 from .hud import hud
 from .islands import gates, island_set, move_blocker, resources_pool
 from .layout import ISLAND_SETS
+from .panels import hud_panels, upgrade_assets, upgrades_manager
 from . import templates as core_templates
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
@@ -25,8 +26,8 @@ def scene():
             o["children"][1].setdefault("children", []).extend(extra)
         objects.append(o)
     h = hud()
-    h["children"] += gather("hud_children")
-    objects += [gates(), move_blocker()] + resources_pool() + [h]
+    h["children"] += hud_panels() + gather("hud_children")
+    objects += [gates(), move_blocker(), upgrades_manager()] + resources_pool() + [h]
     objects += gather("scene_objects")
     return {"objects": objects}
 
@@ -38,6 +39,7 @@ def data_assets():
         "Pickaxe": {"type": "ToolData", "toolName": "Pickaxe", "Type": "Stone", "depositReducingStrength": 1,
                     "description": "Breaks stone off a rock."},
     }
+    d.update(upgrade_assets())
     return merged("data_assets", d)
 
 

@@ -21,10 +21,19 @@ float wrapDegrees(float d) {
 } // namespace
 
 glm::quat quatFromEuler(glm::vec3 deg) {
-    const glm::quat qx = glm::angleAxis(deg.x * kRad, glm::vec3(1, 0, 0));
-    const glm::quat qy = glm::angleAxis(deg.y * kRad, glm::vec3(0, 1, 0));
-    const glm::quat qz = glm::angleAxis(deg.z * kRad, glm::vec3(0, 0, 1));
-    return qy * qx * qz;
+    // Y * X * Z; an axis turned by 0 is the identity and is left out (most turns are about one axis).
+    glm::quat q(1, 0, 0, 0);
+    bool any = false;
+    auto apply = [&](float d, glm::vec3 axis) {
+        if (d == 0) return;
+        const glm::quat r = glm::angleAxis(d * kRad, axis);
+        q = any ? q * r : r;
+        any = true;
+    };
+    apply(deg.y, {0, 1, 0});
+    apply(deg.x, {1, 0, 0});
+    apply(deg.z, {0, 0, 1});
+    return q;
 }
 
 glm::vec3 eulerFromQuat(glm::quat q) {

@@ -160,6 +160,10 @@ std::size_t Tweens::active() const {
 void Tweens::update(float dt) {
     // Tweens made by completion callbacks start with the next update.
     const std::size_t n = tweens_.size();
+    // Tweens started together (the axes of one move) share their progress and curve: the curve is
+    // evaluated once for a run of them.
+    Ease lastEase = Ease::Default;
+    float lastProgress = -1, lastEased = 0;
     for (std::size_t i = 0; i < n; ++i) {
         Tween& t = *tweens_[i];
         if (t.done_) continue;
@@ -173,7 +177,16 @@ void Tweens::update(float dt) {
         const float p = t.duration_ <= 0 ? 1.0f : std::min(1.0f, run / t.duration_);
         const bool first = !t.begun_;
         t.begun_ = true;
-        t.apply_(p >= 1.0f ? 1.0f : evaluate(t.ease_, p), first);
+        float eased = 1.0f;
+        if (p < 1.0f) {
+            if (p != lastProgress || t.ease_ != lastEase) {
+                lastEase = t.ease_;
+                lastProgress = p;
+                lastEased = evaluate(t.ease_, p);
+            }
+            eased = lastEased;
+        }
+        t.apply_(eased, first);
         if (p >= 1.0f && !t.done_) {
             t.done_ = true;
             if (t.onComplete_) {

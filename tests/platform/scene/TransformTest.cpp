@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 #include "platform/scene/Scene.h"
@@ -123,4 +124,16 @@ TEST(Transform, EveryLevelFollowsWritesAboveItWhateverWasReadInBetween) {
     r.setPosition({6, 0, 0});
     expectNear(leaf->transform().position(), {6, 2, 1});
     expectNear(other->transform().position(), {7, 2, 0});
+}
+
+// Euler angles apply Z, then X, then Y; axes turned by 0 drop out without changing the result.
+TEST(Transform, EulerAnglesComposeYThenXThenZWhateverAxesAreZero) {
+    const glm::vec3 cases[] = {{0, 0, 0}, {0, 90, 0}, {30, 0, 0}, {0, 0, -45}, {30, 0, 45}, {10, 20, 30}, {-90, 180, 5}};
+    for (glm::vec3 e : cases) {
+        const glm::quat full = glm::angleAxis(glm::radians(e.y), glm::vec3(0, 1, 0)) *
+                               glm::angleAxis(glm::radians(e.x), glm::vec3(1, 0, 0)) *
+                               glm::angleAxis(glm::radians(e.z), glm::vec3(0, 0, 1));
+        const glm::quat q = quatFromEuler(e);
+        EXPECT_NEAR(std::abs(glm::dot(q, full)), 1.0f, 1e-6f) << e.x << " " << e.y << " " << e.z;
+    }
 }
