@@ -101,9 +101,11 @@ void ObjectsDynamicListProximityCheck::ResourceProximityCheck(glm::vec3 pos, flo
     const auto& pieces = objectsDynamicList->resourceOperators;
     pieceSlots_.resize(pieces.size());
     for (std::size_t i = 0; i < pieces.size(); ++i) {
-        prefetchAhead(pieceSlots_, i);
+        // Most of the pool is idle: the flag is what every entry needs, the transform only the
+        // activated ones.
+        const ResourceOperator* piece = pieces[i];
+        if (!piece || !piece->activated) continue;  // the piece's object activity is not a gate
         const auto& slot = slotOf(pieceSlots_, pieces, i);
-        if (!slot.entry || !slot.entry->activated) continue;  // the piece's object activity is not a gate
         if (!inRange(slot.object->transform().position(), pos, detectionRadius)) continue;
         reserveOnFirst(result);
         result.push_back(pieces[i]);

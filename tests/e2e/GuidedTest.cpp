@@ -66,8 +66,8 @@ TEST(Guided, FinishesEveryQuestFromAFreshSaveAndThePanelStaysGoneAfterARestart) 
         EXPECT_EQ(game.scene().findFirst<isles::OnboardingQuests>(true), nullptr);
     }
     // The next start: the stored index is the number of quests and the panel never shows again.
-    const RunResult again = runGame({"--headless", "--frames", "120", "--save", save, "--report", dir.file("r.json"),
-                                     "--analytics", "off"});
+    const RunResult again = runGame({"--headless", "--autoplay", "guided", "--game-seconds", "2", "--save", save,
+                                     "--report", dir.file("r.json"), "--analytics", "off"});
     ASSERT_EQ(again.exitCode, 0) << again.output;
     EXPECT_EQ(readJson(dir.file("r.json"))["prefs"]["OnboardingQuest"], quests);
     isles::Game next(guided(save));
