@@ -52,6 +52,8 @@ void registerGameModels(ModelCatalog& c) {
     c.add("chicken", [] { return models::chicken(); });
     c.add("wheatStalk", [] { return models::wheatStalk(); });
     c.add("fieldSoil", [] { return models::fieldSoil(); });
+    c.add("windmillTower", [] { return models::windmillTower(); });
+    c.add("windmillSails", [] { return models::windmillSails(); });
 }
 
 } // namespace isles
