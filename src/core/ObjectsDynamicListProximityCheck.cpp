@@ -31,10 +31,12 @@ template <class T> void reserveOnFirst(std::vector<T*>& result) {
 
 // The walks are bound by fetching each entry's transform; asking for the one a few slots ahead
 // early overlaps the fetches (a stale slot only wastes the hint).
+// Small registries stay in the cache anyway and go without.
 constexpr std::size_t kPrefetchAhead = 8;
+constexpr std::size_t kPrefetchFrom = 512;
 
 template <class T> void prefetchAhead(const std::vector<ObjectsDynamicListProximityCheck::Slot<T>>& slots, std::size_t i) {
-    if (i + kPrefetchAhead < slots.size())
+    if (slots.size() >= kPrefetchFrom && i + kPrefetchAhead < slots.size())
         if (const GameObject* o = slots[i + kPrefetchAhead].object) __builtin_prefetch(&o->transform());
 }
 

@@ -118,6 +118,11 @@ def wheat_field_template():
             stalks.append(obj("Stalk%d" % (6 * j + i), [
                 comp("SingleWheatOperator", SingleWheatPivot="Pivot", WheatModel="Pivot/Model")],
                 pos=(x, 0.06, z), children=[obj("Pivot", children=[mesh("Model", "wheatStalk")])]))
+    # Beside the field a windmill turns its sails: the hub's own up axis is the axle.
+    windmill = obj("Windmill", pos=(3.6, 0, 0.5), rot=(0, -90, 0), children=[
+        mesh("Tower", "windmillTower"),
+        obj("Hub", [comp("rotatePlatform", rotateSpeed=40)], pos=(0, 2.6, 0.9), rot=(90, 0, 0),
+            children=[mesh("Sails", "windmillSails")])])
     return {"root": obj("WheatField", [
         comp("ResourceFromPoolGetter", resourceSpawnPoint="SpawnPoint", moveResourceAfterSpawn=True),
         comp("DepositRegenerationProgression", DepositRegenerationProgressionPrefab="prefabs/RefillIndicator.json",
@@ -125,7 +130,8 @@ def wheat_field_template():
         comp("ResourceGrower", Type=FIELD_TYPE, resourceFromPoolGetter=".", depositRegenerationProgression=".",
              resourceSpawnPoint="SpawnPoint"),
         comp("HideThisIfIsFarFromPlayer", ObjectVisibilityWidth=5, ObjectVisibilityHeight=5),
-    ], children=[mesh("Soil", "fieldSoil"), obj("Stalks", children=stalks), obj("SpawnPoint", pos=(0, 1.2, -2.6))])}
+    ], children=[mesh("Soil", "fieldSoil"), obj("Stalks", children=stalks), windmill,
+                 obj("SpawnPoint", pos=(0, 1.2, -2.6))])}
 
 
 def templates():
