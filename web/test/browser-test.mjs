@@ -105,7 +105,8 @@ try {
   errors.length = 0;
   const missing = await load("?scene=scenes/Missing.json");
   const shown = await page.evaluate(() => document.getElementById("message").textContent);
-  check(missing === "error", "a missing scene stops the game", missing);
+  check(missing === "error" && await page.evaluate(() => window.isles.report()) === null,
+        "a missing scene stops the game, with no state to report", missing);
   check(/scenes\/Missing\.json/.test(shown) && errors.some((e) => /Missing\.json/.test(e)),
         "the page and the console name the missing scene", shown.split("\n").slice(0, 2).join(" "));
 
