@@ -29,6 +29,7 @@ class Component;
 class DepositOperator;
 class GameObject;
 class HeldResources;
+struct InputEvent;
 class LevelLock;
 class ResourceExchanger;
 class ResourcesHolder;
@@ -90,6 +91,7 @@ private:
 
     // Pointer state.
     bool held_ = false;
+    bool pushed_ = false;  // an event went out this frame
     glm::vec2 anchor_{0};
     bool tapping_ = false;
     glm::vec2 tapAt_{0};
@@ -106,6 +108,7 @@ private:
     int levelBeforeBuy_ = 0;
     float lingerUntil_ = 0;
     float busyUntil_ = 0;
+    bool stepOut_ = false;  // leave the shop's zone before the next sale
     int sitesCompleted_ = 0;
 
     // Headway: where it stood when it last checked, and a sidestep in progress.
@@ -152,6 +155,7 @@ private:
     bool onGround(glm::vec2 p) const;
     bool clearLine(glm::vec2 a, glm::vec2 b) const;
     void steer(Scene& scene, glm::vec2 dir);
+    bool push(const InputEvent& e);
     void release();
     bool tap(Scene& scene, const UIButton& button, float now);
 };
