@@ -1,5 +1,7 @@
 #include "app/GameModels.h"
 
+#include <string>
+
 #include "app/models/Models.h"
 #include "platform/render/EnvironmentMeshes.h"
 #include "platform/sceneview/ModelCatalog.h"
@@ -11,7 +13,22 @@ void registerGameModels(ModelCatalog& c) {
     c.add("pineTree", [] { return models::tree(1, models::TreeStyle::Pine); });
     c.add("roundTree", [] { return models::tree(1, models::TreeStyle::Round); });
     c.add("rock", [] { return models::rock(1); });
+    c.add("treeStump", [] { return models::treeStump(1); });
+    c.add("rockRubble", [] { return models::rockRubble(1); });
+    c.add("bush", [] { return models::bush(1); });
+    c.add("bushSmall", [] { return models::bush(4); });
+    c.add("flowers", [] { return models::flowers(1); });
+    c.add("flowersPink", [] { return models::flowers(3); });
+    c.add("pebbles", [] { return models::pebbles(1); });
+    c.add("grassTuft", [] { return models::grassTuft(1); });
     c.add("islandTile", [] { return models::islandTile(1); });
+    // Whole islands of 1 to 4 by 1 to 4 cells: "islandLand3x2" is three cells along x, two along z.
+    for (int x = 1; x <= 4; ++x) {
+        for (int z = 1; z <= 4; ++z) {
+            c.add("islandLand" + std::to_string(x) + "x" + std::to_string(z),
+                  [x, z] { return models::islandLand(x, z, std::uint64_t(10 * x + z)); });
+        }
+    }
     // With an Animator above it the character is drawn in parts and posed; its tools go to "RightHand".
     c.addRig("character", [] { return models::characterPosed(models::character()); },
              [] { return models::characterRig(); });
@@ -35,6 +52,8 @@ void registerGameModels(ModelCatalog& c) {
     c.add("chicken", [] { return models::chicken(); });
     c.add("wheatStalk", [] { return models::wheatStalk(); });
     c.add("fieldSoil", [] { return models::fieldSoil(); });
+    c.add("windmillTower", [] { return models::windmillTower(); });
+    c.add("windmillSails", [] { return models::windmillSails(); });
 }
 
 } // namespace isles

@@ -44,11 +44,14 @@ void GuidedAutopilot::look(Scene& scene) {
     pointer_ = scene.findFirst<PlayerDestinationPointer>(true);
     touch_ = scene.findFirst<TouchInput>(true);
     text_ = count_ = nullptr;
+    guidance_ = nullptr;
     if (auto* quests = scene.findFirst<OnboardingQuests>(true)) {
         text_ = quests->QuestInfoText;
         count_ = quests->ProgressbarAmount;
+        guidance_ = quests;
     } else if (auto* tutorial = scene.findFirst<OnboardingTutorial>(true)) {
         text_ = tutorial->QuestInfoText;
+        guidance_ = tutorial;
     }
     held_ = false;
     lastShown_.clear();
@@ -146,7 +149,7 @@ void GuidedAutopilot::travel(Scene& scene, glm::vec3 at, glm::vec3 target) {
 
 void GuidedAutopilot::follow(Scene& scene) {
     const float now = scene.time().time;
-    const bool panel = shown(text_);
+    const bool panel = guidance_ && guidance_->alive() && shown(text_);
     std::string showing = panel ? text_->text + (shown(count_) ? " (" + count_->text + ")" : "") : "done";
     if (showing != lastShown_) {
         lastShown_ = showing;

@@ -17,6 +17,7 @@
 
 namespace isles {
 
+class Component;
 class PlayerDestinationPointer;
 class RichTextLabel;
 class Scene;
@@ -41,6 +42,7 @@ private:
     TouchInput* touch_ = nullptr;
     RichTextLabel* text_ = nullptr;
     RichTextLabel* count_ = nullptr;
+    const Component* guidance_ = nullptr;  // the quests or the tutorial texts: gone when they are over
 
     bool held_ = false;
     glm::vec2 anchor_{0.0f};

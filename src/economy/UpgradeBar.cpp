@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/Rounding.h"
+#include "core/SavedKeys.h"
 #include "economy/HeldResources.h"
 #include "economy/UpgradeData.h"
 #include "economy/UpgradesManager.h"
@@ -36,7 +37,7 @@ void UpgradeBar::onStart() {
     resourcesUI = scene().findFirst<ResourcesUI>();
 }
 
-// The entry describing the current level. A stored level past the list (a damaged save) shows the
+// The price of the current level's entry. A stored level past the list (a damaged save) reads the
 // final entry and counts as final.
 int UpgradeBar::price() const {
     const auto& levels = upgradeData->upgradesList;
@@ -55,7 +56,7 @@ void UpgradeBar::UpdateUpgradeBar() {
     if (!upgradeData || upgradeData->upgradesList.empty()) return;
     if (upgradeIcon) upgradeIcon->sprite = upgradeData->upgradeIcon;
 
-    const int L = services().prefs->getInt(upgradeData->upgradePlayerPrefs, 0);
+    const int L = services().prefs->getInt(upgradeData->upgradePlayerPrefs, SavedKeys::kUpgradeLevelDefault);
     currentUpgradeLevel = L;
     const auto& levels = upgradeData->upgradesList;
     const int count = int(levels.size());

@@ -23,17 +23,11 @@ void HideObjectsFarFromPlayer::TestAll() {
 }
 
 // Eight points on the border, corners first, at the object's own height; the centre is not tested,
-// and all eight are always projected.
+// and all eight are always projected (IsFootprintSeen is IsSeen on each of them).
 bool HideObjectsFarFromPlayer::footprintSeen(const HideThisIfIsFarFromPlayer& object) {
-    const glm::vec3 p = object.transform().position();
     const float w = object.ObjectVisibilityWidth * 0.5f * seenByCameraSizeSafetyScaleFactor;
     const float h = object.ObjectVisibilityHeight * 0.5f * seenByCameraSizeSafetyScaleFactor;
-    const glm::vec3 points[8] = {{p.x + w, p.y, p.z + h}, {p.x - w, p.y, p.z - h}, {p.x - w, p.y, p.z + h},
-                                 {p.x + w, p.y, p.z - h}, {p.x + w, p.y, p.z},     {p.x - w, p.y, p.z},
-                                 {p.x, p.y, p.z + h},     {p.x, p.y, p.z - h}};
-    bool seen = false;
-    for (const glm::vec3& point : points) seen |= isItSeenByCamera->IsSeen(point);
-    return seen;
+    return isItSeenByCamera->IsFootprintSeen(object.transform().position(), w, h);
 }
 
 void HideObjectsFarFromPlayer::describe(Fields& f) {

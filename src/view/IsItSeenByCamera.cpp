@@ -6,7 +6,6 @@
 
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
-#include "platform/scene/GameTime.h"
 #include "platform/scene/Services.h"
 #include "platform/sceneview/SceneCamera.h"
 
@@ -22,8 +21,11 @@ void IsItSeenByCamera::onStart() {
     screenHeight = size.y;
 }
 
-void IsItSeenByCamera::refreshProjection() {
+bool IsItSeenByCamera::refreshProjection() {
+    if (!cam || !cam->alive()) return false;
     projectedFrame_ = time().frameCount;
+    width_ = float(screenWidth);
+    height_ = float(screenHeight);
     const Camera& c = cam->camera();
     // The view: world to camera space (x right, y up, z the depth along the forward axis).
     const glm::mat3 toLocal = glm::mat3_cast(glm::conjugate(c.rotation()));
@@ -45,17 +47,28 @@ void IsItSeenByCamera::refreshProjection() {
         pixels[2] = glm::vec4(w * 0.5f, h * 0.5f, 0.0f, 1.0f);
     }
     toScreen_ = pixels * view;
+    return true;
 }
 
-bool IsItSeenByCamera::IsSeen(glm::vec3 point) {
-    if (!cam || !cam->alive()) return false;
-    if (projectedFrame_ != time().frameCount) refreshProjection();
-    const glm::vec4 p = toScreen_ * glm::vec4(point, 1.0f);
-    // A point on the camera plane has no projection; nudge it so the result stays finite.
-    const float d = std::abs(p.w) < 1e-6f ? std::copysign(1e-6f, p.w) : p.w;
-    positionOnUI = glm::vec2(p.x / d, p.y / d);
-    return positionOnUI.x > 0.0f && positionOnUI.x < float(screenWidth) && positionOnUI.y > 0.0f &&
-           positionOnUI.y < float(screenHeight);
+bool IsItSeenByCamera::IsFootprintSeen(glm::vec3 centre, float w, float h) {
+    if (!cam || projectedFrame_ != time().frameCount) {
+        if (!refreshProjection()) return false;
+    }
+    const glm::vec4 c = toScreen_ * glm::vec4(centre, 1.0f);
+    const glm::vec4 x = toScreen_[0] * w, z = toScreen_[2] * h;
+    const glm::vec4 points[8] = {c + x + z, c - x - z, c - x + z, c + x - z, c + x, c - x, c + z, c - z};
+    bool seen = false;
+    for (const glm::vec4& p : points) {
+        const float d = std::abs(p.w) < 1e-6f ? std::copysign(1e-6f, p.w) : p.w;
+        // 0 < p.x / d < width, and the same for y, without the division.
+        const bool in = d > 0.0f ? p.x > 0.0f && p.x < width_ * d && p.y > 0.0f && p.y < height_ * d
+                                 : p.x < 0.0f && p.x > width_ * d && p.y < 0.0f && p.y > height_ * d;
+        seen |= in;
+    }
+    const glm::vec4& last = points[7];
+    const float d = std::abs(last.w) < 1e-6f ? std::copysign(1e-6f, last.w) : last.w;
+    positionOnUI = glm::vec2(last.x / d, last.y / d);
+    return seen;
 }
 
 void IsItSeenByCamera::describe(Fields& f) {

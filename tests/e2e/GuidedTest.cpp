@@ -2,7 +2,9 @@
 // and the quest panel, plays the real worlds from a fresh save.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "Run.h"
 #include "app/Game.h"
@@ -11,6 +13,9 @@
 #include "platform/scene/Scene.h"
 #include "platform/ui/RichTextLabel.h"
 #include "progression/OnboardingQuests.h"
+#include "player/TouchInput.h"
+#include "platform/prefs/OpenPrefsStore.h"
+#include "progression/LevelLock.h"
 #include "progression/OnboardingTutorial.h"
 
 using namespace e2e;
@@ -61,8 +66,8 @@ TEST(Guided, FinishesEveryQuestFromAFreshSaveAndThePanelStaysGoneAfterARestart) 
         EXPECT_EQ(game.scene().findFirst<isles::OnboardingQuests>(true), nullptr);
     }
     // The next start: the stored index is the number of quests and the panel never shows again.
-    const RunResult again = runGame({"--headless", "--frames", "120", "--save", save, "--report", dir.file("r.json"),
-                                     "--analytics", "off"});
+    const RunResult again = runGame({"--headless", "--autoplay", "guided", "--game-seconds", "2", "--save", save,
+                                     "--report", dir.file("r.json"), "--analytics", "off"});
     ASSERT_EQ(again.exitCode, 0) << again.output;
     EXPECT_EQ(readJson(dir.file("r.json"))["prefs"]["OnboardingQuest"], quests);
     isles::Game next(guided(save));
@@ -102,4 +107,64 @@ TEST(Guided, ARestartInTheMiddleResumesTheSameQuestWithTheSameText) {
     ASSERT_NE(chain, nullptr);
     EXPECT_EQ(chain->currentQuest, quest);
     EXPECT_EQ(shown(*chain), before);
+}
+
+namespace {
+
+isles::OnboardingTutorial* tutorialOf(isles::Game& game) { return game.scene().findFirst<isles::OnboardingTutorial>(true); }
+
+} // namespace
+
+// The tutorial scene leads the way the pointer and its texts can: to the first site for Wood, to
+// the converter for coins and to the second site with them, the level and backpack displays coming
+// back when the second island set opens.
+TEST(Guided, TheTutorialSceneLeadsThroughItsFirstIslands) {
+    isles::LogCapture quiet;
+    TempDir dir;
+    isles::Game game(guided(dir.file("s.sqlite"), "scenes/Tutorial.json"));
+    ASSERT_EQ(game.start(), 0);
+    isles::OnboardingTutorial* tutorial = tutorialOf(game);
+    ASSERT_NE(tutorial, nullptr);
+    // Each step as it first shows (collecting and selling take turns until the coins suffice).
+    std::vector<int> steps;
+    while (game.scene().time().time < kChainSeconds && !(tutorial->IslandSet2 && tutorial->IslandSet2->activeSelf())) {
+        game.frame(game.options().frameTime);
+        if (std::find(steps.begin(), steps.end(), tutorial->shownStep()) == steps.end()) steps.push_back(tutorial->shownStep());
+    }
+    ASSERT_TRUE(tutorial->IslandSet2->activeSelf()) << "the second island set never opened";
+    EXPECT_EQ(steps, (std::vector<int>{1, 2, 3, 4, 5}));
+    game.frame(game.options().frameTime);
+    EXPECT_EQ(tutorial->PlayerLevelUI->transform().localScale(), glm::vec3(1));
+    EXPECT_FALSE(tutorial->touchInput->OnlyBottomHalfScreenInputAccepted);
+}
+
+// Once a late island set is open (here the south island, behind the level gate a saved level opens
+// at start) the texts hide their panel and remove themselves, at every start.
+TEST(Guided, TheTutorialTextsRemoveThemselvesOnceALateIslandIsOpen) {
+    isles::LogCapture quiet;
+    TempDir dir;
+    const std::string save = dir.file("s.sqlite");
+    int gateLevel = 0;
+    {
+        isles::Game look(guided(":memory:", "scenes/Tutorial.json"));
+        ASSERT_EQ(look.start(), 0);
+        for (auto* lock : look.scene().findAll<isles::LevelLock>(true)) gateLevel = std::max(gateLevel, lock->requiredLevel);
+        ASSERT_GT(gateLevel, 1);
+    }
+    {
+        auto opened = isles::openPrefsStore(save);
+        ASSERT_TRUE(opened) << opened.error;
+        opened.store->setInt("playerLevel", gateLevel);
+    }
+    for (int start = 0; start < 2; ++start) {
+        isles::Game game(guided(save, "scenes/Tutorial.json"));
+        ASSERT_EQ(game.start(), 0);
+        isles::OnboardingTutorial* tutorial = tutorialOf(game);
+        ASSERT_NE(tutorial, nullptr);
+        isles::GameObject* panel = tutorial->QuestInfoText->gameObject().parent();
+        for (int i = 0; i < 5; ++i) game.frame(game.options().frameTime);
+        EXPECT_FALSE(tutorial->alive()) << "start " << start;
+        EXPECT_EQ(panel->transform().localScale(), glm::vec3(0));
+        EXPECT_EQ(game.guidedAutopilot()->activity(), "done");
+    }
 }

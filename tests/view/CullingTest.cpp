@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <glm/gtc/quaternion.hpp>
 
 #include "core/LevelSceneSetup.h"
@@ -109,6 +111,30 @@ TEST_F(CullingTest, TheOnScreenTestIsStrictAtEveryEdgeAndMatchesTheCameraProject
         EXPECT_NEAR(seen->lastScreenPosition().x, screen.x, 1e-2f);
         EXPECT_NEAR(seen->lastScreenPosition().y, screen.y, 1e-2f);
     }
+}
+
+TEST_F(CullingTest, TheFootprintTestAnswersAsItsEightPointsDo) {
+    cam->projection = CameraProjection::Perspective;
+    cam->fieldOfView = 70;
+    camera->transform().setPosition({0, 11.6f, -17});
+    camera->transform().setEulerAngles({32, 0, 0});
+    frames(1);
+    int seenCount = 0;
+    for (int i = 0; i < 400; ++i) {
+        const glm::vec3 c{float(i % 20) * 4 - 40, float(i % 3) - 1, float(i / 20) * 4 - 30};
+        const float w = 0.5f + float(i % 7), h = 0.5f + float(i % 5);
+        const glm::vec3 points[8] = {{c.x + w, c.y, c.z + h}, {c.x - w, c.y, c.z - h}, {c.x - w, c.y, c.z + h},
+                                     {c.x + w, c.y, c.z - h}, {c.x + w, c.y, c.z},     {c.x - w, c.y, c.z},
+                                     {c.x, c.y, c.z + h},     {c.x, c.y, c.z - h}};
+        bool any = false;
+        for (const glm::vec3& p : points) any |= seen->IsSeen(p);
+        const glm::vec2 last = seen->lastScreenPosition();
+        EXPECT_EQ(seen->IsFootprintSeen(c, w, h), any) << c.x << " " << c.z;
+        EXPECT_NEAR(seen->lastScreenPosition().x, last.x, 1e-2f + 1e-5f * std::abs(last.x));
+        seenCount += any ? 1 : 0;
+    }
+    EXPECT_GT(seenCount, 50);  // both answers well represented
+    EXPECT_LT(seenCount, 350);
 }
 
 TEST_F(CullingTest, ObjectsShowInTheFirstFrameAndChangeOnlyEveryFifthFrame) {

@@ -194,6 +194,28 @@ void vibration(Pen& pen) {
     }
 }
 
+void timerRing(Pen& pen) {
+    // The sweep of a refill timer: a thick white band (the game tints it), filled radially.
+    pen.fill(ring({64, 64}, 50, 18), kWhite);
+}
+
+void timerFace(Pen& pen) {
+    // Drawn over the sweep: a dark track under the band, a dark clock face with ticks and hands.
+    const Vec c{64, 64};
+    // The band's outer rim and its centre line show the whole dial before the sweep gets there.
+    pen.fill(ring(c, 60, 3), hex(0x1B2A3A, 0.7f));
+    pen.fill(ring(c, 50, 2.5f), hex(0xFFFFFF, 0.55f));
+    pen.outlined(circle(c, 39), 3, hex(0x1B2A3A, 0.88f), hex(0xFFFFFF, 0.95f));
+    for (int i = 0; i < 12; ++i) {
+        const float r = i % 3 == 0 ? 26.0f : 29.0f;
+        pen.fill(turned(segment({64, 64 - 33}, {64, 64 - r}, i % 3 == 0 ? 2.6f : 1.6f), c, 30.0f * float(i)),
+                 hex(0xFFFFFF, 0.85f));
+    }
+    pen.fill(segment(c, {64, 38}, 3.5f), kWhite);
+    pen.fill(segment(c, {82, 70}, 3.5f), kWhite);
+    pen.fill(circle(c, 5), hex(0xFFC83D));
+}
+
 } // namespace
 
 const std::vector<Icon>& allIcons() {
@@ -221,6 +243,8 @@ const std::vector<Icon>& allIcons() {
         {"Gear", 128, 128, gear},
         {"Speaker", 128, 128, speaker},
         {"Vibration", 128, 128, vibration},
+        {"TimerRing", 128, 128, timerRing},
+        {"TimerFace", 128, 128, timerFace},
     };
     return icons;
 }

@@ -39,16 +39,16 @@ MAP_PLACES = {
 }
 # Info zones: island set, world x, z, radius, title, text.
 INFO_ZONES = [
-    ("StartIsland", -8, -3, 2.5, "Trees", "Walk up to a tree to chop it.\nThe logs hop out: walk over them to pick them up."),
+    ("StartIsland", -8, -3, 2.5, "Trees", "Walk up to a tree to chop it,\nthen over the logs to take them."),
     ("IslandSet1", 30, -6, 3.0, "Converter", "Bring <b>Wood</b> here:\ntwo logs make one coin."),
-    ("IslandSet3", 2, 30, 3.0, "Sawmill", "The sawmill saws a log every few seconds.\nCome and take them."),
+    ("IslandSet3", 2, 30, 3.0, "Sawmill", "It saws a log every few seconds:\ncome and take them."),
 ]
 LANGUAGE = {"type": "LanguageData", "_LEVEL": "LEVEL", "_SELL_ITEMS": "SELL ITEMS", "_SELL": "SELL",
             "_SELL_ALL": "SELL ALL", "_STORAGE_IS_FULL": "STORAGE IS FULL"}
 
 POINTER = dict(threshold=4.0, offset=(0, 3.2, 0), speed=5.0, amplitude=0.35, arrow_z=2.2)
 JOYSTICK_TUTORIAL = dict(idle=3.0, kill=25.0)
-MAP = dict(scale=0.45, x=-0.75, y=-2.0, tile=(95, 95))
+MAP = dict(scale=0.45, x=-0.75, y=-2.0, tile=(200, 200))
 PANEL_Y = -250
 
 
@@ -68,8 +68,8 @@ def templates():
         obj("Ground", [stretch(), image("RoundedRect", "#7CC36AFF")], active=False),
         obj("BridgeHorizontal", [rect(size=(w * 1.6, h * 0.3)), image("RoundedRect", "#B98A57FF")], active=False),
         obj("BridgeVertical", [rect(size=(w * 0.3, h * 1.6)), image("RoundedRect", "#B98A57FF")], active=False),
-        obj("Icon", [rect(pos=(0, 12), size=(w * 0.45, h * 0.45)), image("Wood")]),
-        obj("Text", [rect((0, 0), (1, 0), pos=(0, 14), size=(0, 26)), label("", 20, "#1F3A1FFF")]),
+        obj("Icon", [rect(pos=(0, 20), size=(w * 0.4, h * 0.4)), image("Wood")]),
+        obj("Text", [rect((0, 0), (1, 0), pos=(0, 30), size=(0, 50)), label("", 40, "#1F3A1FFF")]),
         obj("Locked", [rect(size=(w * 0.55, h * 0.55)), image("Lock", "#FFFFFFF0")], active=False),
     ])}}
 
@@ -110,7 +110,7 @@ def map_panel():
                             MapElementPrefab="prefabs/MapElement.json", resourcesHolder="/Systems",
                             Text_MapProgression="Share", MapProgressionProgressbar="ShareBar"),
                        comp("UpdateMapTrigger", mapOperator=".")], active=False, children=[
-        obj("Back", [stretch(), image("RoundedRect", "#2E6F9EF0")]),
+        obj("Back", [stretch(), image("RoundedRect", "#2E6F9EFF")]),
         obj("Tiles", [rect(pos=(0, 40), size=(0, 0))]),
         obj("You", [rect(pos=(0, 40), size=(40, 40)), image("MapMarker")]),
         obj("ShareBack", [rect((0, 0), (1, 0), pos=(0, 44), size=(-60, 34)), image("RoundedRect", "#00000060")]),
@@ -356,25 +356,36 @@ def _wire(scene, chain, converter, sites, sets):
 
 def _shop_labels(scene):
     """The shop's fixed labels, where the shop panel has them: the title, each bar's sell button and
-    the sell-all button, found by their names."""
+    the sell-all button, found by their names or by the English text they were written with."""
     lang = _component(_find(scene, "/Language"), "SetupLanguage")
     sells = []
     for p, o in _objects(scene):
-        if _component(o, "RichTextLabel") is None:
+        text = _component(o, "RichTextLabel")
+        if text is None:
             continue
         n = o.get("name", "")
-        if n == "SellItemsLabel":
+        said = text.get("text", "").replace("<b>", "").replace("</b>", "").strip().upper()
+        if n == "SellItemsLabel" or said == LANGUAGE["_SELL_ITEMS"]:
             lang["_SELL_ITEMS"] = p
-        elif n == "SellLabel":
+        elif n == "SellLabel" or said == LANGUAGE["_SELL"]:
             sells.append(p)
-        elif n == "SellAllLabel":
+        elif n == "SellAllLabel" or said == LANGUAGE["_SELL_ALL"]:
             lang["_SELL_ALL"] = p
     if sells:
         lang["_SELL"] = sells
 
 
+def _panels_on_top(scene):
+    """The map and the info panel draw over everything else on the HUD."""
+    hud = _find(scene, "/HUD")
+    kids = hud.get("children", [])
+    top = [c for c in kids if c.get("name") in ("InfoPanel", "Map")]
+    hud["children"] = [c for c in kids if c not in top] + top
+
+
 def patch(scene, templates_):
     _name_sites_apart(scene)
+    _panels_on_top(scene)
     sets = _sets(scene)
     sites = _sites(scene)
     chain = _chain_order(sites, sets)

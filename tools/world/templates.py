@@ -50,16 +50,18 @@ def templates():
     ])}
     t["Tree"] = deposit_template(
         "Tree", "Wood", TREE_HP, TREE_REGROW, "HitWood",
-        [("Felled", "logPiece", 1.0), ("Small", "tree", 0.55), ("Medium", "tree", 0.8), ("Full", "tree", 1.0)],
-        collider=(0.45, 3.0), spawn_height=0.4, refill_height=3.5)
+        [("Felled", "treeStump", 1.0), ("Small", "tree", 0.55), ("Medium", "tree", 0.8), ("Full", "tree", 1.0)],
+        collider=(0.45, 3.0), spawn_height=0.4, refill_height=1.4)
     t["Rock"] = deposit_template(
         "Rock", "Stone", ROCK_HP, ROCK_REGROW, "HitStone",
-        [("Rubble", "stonePiece", 1.5), ("Small", "rock", 0.5), ("Medium", "rock", 0.7), ("Large", "rock", 0.85),
+        [("Rubble", "rockRubble", 1.0), ("Small", "rock", 0.5), ("Medium", "rock", 0.7), ("Large", "rock", 0.85),
          ("Full", "rock", 1.0)],
-        collider=(0.8, 1.6), spawn_height=0.4, refill_height=2.2)
-    # The refill indicator a deposit shows over itself in the HUD while it regrows.
+        collider=(0.8, 1.6), spawn_height=0.4, refill_height=1.0)
+    # The refill indicator a deposit shows low over its stump or rubble while it regrows: a clock whose
+    # ring fills as the time runs (the ring is the filled image; the face is drawn over it).
     t["RefillIndicator"] = {"root": obj("RefillIndicator", [
-        rect(size=(56, 56)), image("Glow", "#FFFFFFE0", fillMethod="Radial", fillAmount=1)])}
+        rect(size=(64, 64)), image("TimerRing", "#7ED957FF", fillMethod="Radial", fillAmount=1)],
+        children=[obj("Face", [stretch(), image("TimerFace")])])}
     # The blank resource piece of the pool: one model per type, all off while pooled.
     t["ResourceBlank"] = {"root": obj("ResourceBlank", [
         comp("ResourcePooling", resourceOperator=".",

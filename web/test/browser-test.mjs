@@ -1,21 +1,19 @@
 // The browser test: Debian's headless Chromium, through playwright-core, opens the page built in
-// build/web/site as a phone would (390x844 CSS pixels at a pixel ratio of 3, touch) and checks:
+// build/web/site as a phone would (390x844 CSS pixels at a pixel ratio of 2, touch) and checks:
 //  1. the first frame comes (and how long it took from the start of the load);
 //  2. the autopilot, run headless in the page, finishes the first build site, and a reload brings
 //     back the carried resources and the unlocked island set from the browser storage;
 //  3. a finger dragged over the canvas moves the player;
-//  4. a scene file that is missing gives a clear message on the page and in the console;
+//  4. a scene file that is missing, a damaged save and a full storage each give a clear message on
+//     the page and in the console (and the damaged save is kept aside);
 //  and that nothing else printed an error. Error lines that the desktop build prints as well for the
 //  same world (given --native PATH, the desktop program) are the world's, not the page's: they are
 //  listed, not failed. Usage: node web/test/browser-test.mjs [--native PATH] [site folder]
-import { chromium } from "playwright-core";
-import { spawn, spawnSync, execFileSync } from "node:child_process";
-import { mkdtempSync, rmSync } from "node:fs";
-import { tmpdir } from "node:os";
+import { spawnSync } from "node:child_process";
 import path from "node:path";
-import { fileURLToPath } from "node:url";
 
-const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
+import { launchPhone, load as loadPage, root, serve } from "./chromium.mjs";
+
 const argv = process.argv.slice(2);
 const nativeAt = argv.indexOf("--native");
 const native = nativeAt >= 0 ? argv.splice(nativeAt, 2)[1] : null;
@@ -38,33 +36,9 @@ function check(ok, what, detail = "") {
   console.log(`${ok ? "ok  " : "FAIL"} ${what}${detail ? ": " + detail : ""}`);
 }
 
-function startServer() {
-  return new Promise((resolve, reject) => {
-    const server = spawn(path.join(root, "tools/serve-web"), ["--port", "0", "--dir", site], { stdio: ["ignore", "pipe", "inherit"] });
-    server.on("error", reject);
-    server.stdout.setEncoding("utf8");
-    server.stdout.on("data", (text) => {
-      const m = /http:\/\/127\.0\.0\.1:(\d+)\//.exec(text);
-      if (m) resolve({ server, url: m[0] });
-    });
-    server.on("exit", (code) => reject(new Error("the server stopped with " + code)));
-  });
-}
-
-const chromiumPath = execFileSync("sh", ["-c", "command -v chromium"], { encoding: "utf8" }).trim();
-const profile = mkdtempSync(path.join(tmpdir(), "isles-chromium-"));
-const { server, url } = await startServer();
-const context = await chromium.launchPersistentContext(profile, {
-  executablePath: chromiumPath,
-  headless: true,
-  chromiumSandbox: process.getuid() !== 0,
-  args: ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
-         "--disable-component-update", "--disable-sync", "--use-angle=swiftshader", "--enable-unsafe-swiftshader"],
-  viewport: { width: 390, height: 844 },
-  deviceScaleFactor: 2,
-  isMobile: true,
-  hasTouch: true,
-});
+const { url, stop } = await serve(site);
+const phone = await launchPhone();
+const context = phone.context;
 
 const errors = [];
 try {
@@ -72,14 +46,7 @@ try {
   page.on("console", (m) => { if (m.type() === "error") errors.push(m.text()); });
   page.on("pageerror", (e) => errors.push(String(e)));
   const report = () => page.evaluate(() => window.isles.report());
-  const load = async (query) => {
-    await page.goto(url + query);
-    return page.evaluate(() => Promise.race([
-      window.isles.firstFrame.then(() => "first frame"),
-      window.isles.stopped,
-      new Promise((r) => setTimeout(() => r("timeout"), 30000)),
-    ]));
-  };
+  const load = (query) => loadPage(page, url, query);
 
   // 1. The first frame of a first visit.
   const first = await load("");
@@ -115,6 +82,18 @@ try {
   const after = (await report()).player.position;
   const moved = Math.hypot(after[0] - before[0], after[2] - before[2]);
   check(moved > 0.5, "a finger drag moves the player", `${moved.toFixed(2)} units (at ${elapsed()})`);
+  check(await page.evaluate(() => window.isles.sound()) === "running", "the first touch starts the sound");
+
+  // Turning the phone: the canvas stays an upright column of the new screen, at the pixel ratio.
+  await page.setViewportSize({ width: 844, height: 390 });
+  await page.waitForTimeout(500);
+  const turned = await page.evaluate(() => {
+    const c = document.getElementById("canvas");
+    return { width: c.width, height: c.height, css: c.getBoundingClientRect().width };
+  });
+  check(turned.height === 780 && turned.width === Math.round(turned.css * 2) && turned.width < turned.height,
+        "a turned phone gets a portrait canvas at the pixel ratio", JSON.stringify(turned));
+  await page.setViewportSize({ width: 390, height: 844 });
 
   const known = nativeErrors();
   const own = errors.filter((e) => !known.has(e));
@@ -129,12 +108,39 @@ try {
   check(missing === "error", "a missing scene stops the game", missing);
   check(/scenes\/Missing\.json/.test(shown) && errors.some((e) => /Missing\.json/.test(e)),
         "the page and the console name the missing scene", shown.split("\n").slice(0, 2).join(" "));
+
+  // A damaged save: copied aside, never lost, a fresh one started, and the page says so.
+  errors.length = 0;
+  await page.evaluate(() => localStorage.setItem("isles.save", "{damaged"));
+  await load("?headless&frames=30");
+  await page.evaluate(() => window.isles.stopped);
+  const damaged = await page.evaluate(() => ({
+    shown: document.getElementById("message").textContent,
+    aside: Object.keys(localStorage).filter((k) => k.startsWith("isles.save.damaged-")).map((k) => localStorage.getItem(k)),
+    fresh: (() => { try { return JSON.parse(localStorage.getItem("isles.save")).format; } catch (e) { return String(e); } })(),
+  }));
+  check(/isles\.save\.damaged-/.test(damaged.shown) && errors.some((e) => /damaged/.test(e)),
+        "the page and the console tell of the damaged save and its copy", damaged.shown.split("\n")[0]);
+  check(damaged.aside.length === 1 && damaged.aside[0] === "{damaged" && damaged.fresh === "isles-save",
+        "the damaged save is kept aside and a fresh one written", JSON.stringify(damaged.aside) + " " + damaged.fresh);
+
+  // A full storage: the game plays on and the page says that progress is not kept.
+  errors.length = 0;
+  await page.evaluate(() => {
+    for (let size = 1 << 20, i = 0; size >= 16; ) {
+      try { localStorage.setItem("filler" + i++, "x".repeat(size)); } catch (e) { size >>= 1; }
+    }
+  });
+  await load("?headless&autoplay&game-seconds=20");
+  const full = await page.evaluate(async () => ({ how: await window.isles.stopped, shown: document.getElementById("message").textContent }));
+  await page.evaluate(() => Object.keys(localStorage).filter((k) => k.startsWith("filler")).forEach((k) => localStorage.removeItem(k)));
+  check(full.how === "done" && /refused the save 'isles\.save'/.test(full.shown) && errors.some((e) => /refused/.test(e)),
+        "a full storage is told on the page and in the console, and the game plays on", full.shown.split("\n")[0]);
 } catch (e) {
   check(false, "the browser test ran to its end", String(e && e.stack || e));
 } finally {
-  await context.close();
-  server.kill();
-  rmSync(profile, { recursive: true, force: true });
+  await phone.close();
+  stop();
 }
 console.log(`${passes} passed, ${failures} failed`);
 process.exit(failures ? 1 : 0);

@@ -127,6 +127,18 @@ MeshId SceneRenderer::meshFor(const std::string& model) {
     return id;
 }
 
+// Renderers of one colour share one material, so the same model in the same colour is drawn in one
+// instanced call however many times it stands in the world.
+MaterialId SceneRenderer::colorMaterial(const glm::vec4& color) {
+    for (const auto& [c, id] : colorMaterials_)
+        if (c == color) return id;
+    Material m;
+    m.color = color;
+    const MaterialId id = world_.addMaterial(m);
+    colorMaterials_.emplace_back(color, id);
+    return id;
+}
+
 MaterialId SceneRenderer::materialOf(MeshRenderer& r) {
     if (!r.material) return r.material_;
     if (auto it = sharedMaterials_.find(r.material); it != sharedMaterials_.end()) return it->second;
@@ -232,7 +244,8 @@ SceneRenderer::PosedCharacter* SceneRenderer::posedWith(const Animator* animator
 
 void SceneRenderer::add(MeshRenderer& r) {
     if (r.registeredWith_ == this) return;
-    if (!r.material_) r.material_ = world_.addMaterial(Material{});
+    r.material_ = colorMaterial(r.color);
+    r.materialColor_ = r.color;
     rebuild(r);
     r.registeredWith_ = this;
     meshRenderers_.push_back(&r);
@@ -326,13 +339,15 @@ void SceneRenderer::sync(int width, int height) {
     syncLook();
     world_.setTime(scene_.time().time);
     for (MeshRenderer* r : meshRenderers_) {
-        if (r->model != r->builtModel_ || r->attachTo != r->builtAttach_ || r->material != r->builtMaterial_)
-            rebuild(*r);
-        world_.setTransform(r->instance_, r->transform().localToWorld());
-        if (r->color != r->materialColor_) {
-            world_.material(r->material_)->color = r->color;
+        const bool recoloured = r->color != r->materialColor_;
+        if (recoloured) {
+            r->material_ = colorMaterial(r->color);
             r->materialColor_ = r->color;
         }
+        if (recoloured || r->model != r->builtModel_ || r->attachTo != r->builtAttach_ ||
+            r->material != r->builtMaterial_)
+            rebuild(*r);
+        world_.setTransform(r->instance_, r->transform().localToWorld());
     }
     syncSharedMaterials();
     if (const ShaderGlobals* globals = scene_.findSystem<ShaderGlobals>()) globals->applyTo(world_);

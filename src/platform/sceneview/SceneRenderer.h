@@ -102,6 +102,7 @@ private:
     MeshId meshFor(const std::string& model);
     // The render-world material a renderer draws with: its own, or the one shared by its asset.
     MaterialId materialOf(MeshRenderer& renderer);
+    MaterialId colorMaterial(const glm::vec4& color);
     void syncSharedMaterials();
     void rebuild(MeshRenderer& renderer);
     void release(MeshRenderer& renderer);
@@ -133,6 +134,7 @@ private:
     TextureId dotTexture_;
     std::map<std::string, MeshId, std::less<>> meshes_;
     std::unordered_map<const RenderMaterial*, MaterialId> sharedMaterials_;
+    std::vector<std::pair<glm::vec4, MaterialId>> colorMaterials_;
     PictureCache pictures_;
     UiPass ui_;
     InstanceId sky_;

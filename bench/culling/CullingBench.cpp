@@ -1,0 +1,189 @@
+// View culling.
+//
+// BM_CullingPass: one test of 2,000 marked objects (eight projections each) spread over a 200 x 200
+// field under the follow camera's pose, with nothing changing state. Goal: under 50 microseconds.
+// BM_ChainFrame/culling:1 and /culling:0: a windowed frame of the whole island chain (every set
+// switched on) seen from the follow camera, culling on and off: the time is the CPU cost of the game
+// frame and of submitting it to the GL renderer (offscreen, the driver drained outside the timed
+// part); the counters are the frame's draw calls and drawn instances, and the two halves of the time
+// (gameMs, submitMs). Goal with culling: under 1 ms and under 50 draw calls. Needs an X display and starts its own Xvfb when there is none.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "app/Game.h"
+#include "platform/input/Input.h"
+#include "platform/input/ScriptedInputBackend.h"
+#include "platform/log/Log.h"
+#include "platform/render/gl/GlHeaders.h"
+#include "platform/render/gl/GlRenderer.h"
+#include "platform/runtime/Frame.h"
+#include "platform/scene/Scene.h"
+#include "platform/sceneview/MeshRenderer.h"
+#include "platform/sceneview/SceneCamera.h"
+#include "platform/sceneview/SceneRenderer.h"
+#include "platform/window/VirtualDisplay.h"
+#include "platform/window/Window.h"
+#include "progression/BumpUnlockedObject.h"
+#include "view/HideObjectsFarFromPlayer.h"
+#include "view/HideThisIfIsFarFromPlayer.h"
+#include "view/IsItSeenByCamera.h"
+
+namespace isles {
+namespace {
+
+constexpr int kWidth = 540, kHeight = 1170;
+
+// Sets a described field the way scene data does (the culling's references are private).
+template <class T> void setField(Component& c, std::string_view name, T value) {
+    struct Setter : Fields {
+        std::string_view name;
+        T value;
+        void field(const char* n, FieldRef ref) override {
+            if (n == name && ref.type == fieldTypeOf<T>()) *static_cast<T*>(ref.ptr) = value;
+        }
+    } s;
+    s.name = name;
+    s.value = value;
+    c.describe(s);
+}
+
+void BM_CullingPass(benchmark::State& state) {
+    ScriptedInputBackend backend;
+    Input input(backend, {kWidth, kHeight});
+    Scene scene("bench", Services{.input = &input});
+    GameObject* camera = scene.createObject("Camera");
+    camera->transform().setPosition({0, 11.6f, -17});
+    camera->transform().setEulerAngles({32, 0, 0});
+    auto* cam = camera->addComponent<SceneCamera>();
+    cam->isMain = true;
+    cam->fieldOfView = 70;
+    GameObject* c = scene.createObject("Culling");
+    auto* seen = c->addComponent<IsItSeenByCamera>();
+    auto* culling = c->addComponent<HideObjectsFarFromPlayer>();
+    setField(*culling, "isItSeenByCamera", seen);
+    for (int i = 0; i < 2000; ++i) {
+        GameObject* o = scene.createObject("Marked");
+        o->transform().setPosition({float(i % 40) * 5.0f - 100.0f, 0.0f, float(i / 40) * 4.0f - 100.0f});
+        o->addComponent<MeshRenderer>()->model = "rock";
+        auto* m = o->addComponent<HideThisIfIsFarFromPlayer>();
+        m->ObjectVisibilityWidth = m->ObjectVisibilityHeight = 4;
+        m->Setup();
+        culling->ObjectsToHideCheck.push_back(m);
+    }
+    runFrame(scene, 1.0f / 60);  // starts, and the first test shows what is in view
+    int shown = 0;
+    for (HideThisIfIsFarFromPlayer* m : culling->ObjectsToHideCheck) shown += m->isShown ? 1 : 0;
+    for (auto _ : state) {
+        culling->TestAll();
+        benchmark::ClobberMemory();
+    }
+    state.counters["objects"] = double(culling->ObjectsToHideCheck.size());
+    state.counters["shown"] = shown;
+}
+BENCHMARK(BM_CullingPass)->Unit(benchmark::kMicrosecond);
+
+struct GlContext {
+    std::unique_ptr<Window> window;
+    std::unique_ptr<GlRenderer> renderer;
+    std::string error;
+};
+GlContext* gl = nullptr;
+
+void BM_ChainFrame(benchmark::State& state) {
+    if (!gl || !gl->renderer) {
+        state.SkipWithError(gl ? gl->error.c_str() : "no GL");
+        return;
+    }
+    const bool culled = state.range(0) != 0;
+    LogCapture quiet;
+    Options o;
+    o.headless = true;  // the game's own loop; the frame is drawn below
+    o.save = ":memory:";
+    o.analytics = false;
+    o.width = kWidth;
+    o.height = kHeight;
+    Game game(o);
+    if (game.start() != 0) {
+        state.SkipWithError("the scene did not load");
+        return;
+    }
+    game.frame(1.0f / 60);
+    // The whole chain: every island set on.
+    for (BumpUnlockedObject* b : game.scene().findAll<BumpUnlockedObject>(true))
+        for (GameObject* g = &b->gameObject(); g; g = g->parent()) g->setActive(true);
+    if (!culled) {
+        if (auto* c = game.scene().findFirst<HideObjectsFarFromPlayer>()) c->setEnabled(false);
+        for (HideThisIfIsFarFromPlayer* m : game.scene().findAll<HideThisIfIsFarFromPlayer>(true)) m->Show();
+    }
+    SceneRenderer& renderer = game.scene().system<SceneRenderer>();
+    for (int i = 0; i < 30; ++i) {
+        game.frame(1.0f / 60);
+        renderer.render(*gl->renderer, kWidth, kHeight);
+    }
+    glFinish();
+    double gameSeconds = 0, submitSeconds = 0, syncSeconds = 0;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        game.frame(1.0f / 60);
+        const auto t1 = std::chrono::steady_clock::now();
+        renderer.sync(kWidth, kHeight);
+        const auto ts = std::chrono::steady_clock::now();
+        gl->renderer->render(renderer.world(), renderer.camera());
+        const auto t2 = std::chrono::steady_clock::now();
+        syncSeconds += std::chrono::duration<double>(ts - t1).count();
+        gameSeconds += std::chrono::duration<double>(t1 - t0).count();
+        submitSeconds += std::chrono::duration<double>(t2 - t1).count();
+        state.PauseTiming();
+        glFinish();
+        state.ResumeTiming();
+    }
+    // The frame's two halves, in milliseconds: the game's own frame and the drawing it submits.
+    state.counters["gameMs"] = gameSeconds * 1e3 / double(state.iterations());
+    state.counters["submitMs"] = submitSeconds * 1e3 / double(state.iterations());
+    state.counters["syncMs"] = syncSeconds * 1e3 / double(state.iterations());
+    const RenderStats& s = gl->renderer->stats();
+    state.counters["drawCalls"] = s.drawCalls;
+    state.counters["instancesDrawn"] = s.instancesDrawn;
+    state.counters["instancesCulled"] = s.instancesCulled;
+    state.counters["marked"] = double(game.scene().findAll<HideThisIfIsFarFromPlayer>(true).size());
+}
+BENCHMARK(BM_ChainFrame)->ArgName("culling")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace isles
+
+int main(int argc, char** argv) {
+    using namespace isles;
+    benchmark::Initialize(&argc, argv);
+    VirtualDisplay display;
+    GlContext context;
+    if (display.ensure(&context.error)) {
+        WindowSettings ws;
+        ws.hidden = true;
+        ws.vsync = false;
+        ws.samples = 0;
+        ws.width = kWidth;
+        ws.height = kHeight;
+        context.window = Window::create(ws, &context.error);
+        if (context.window) {
+            RendererSettings rs;
+            rs.desktopGl = context.window->flavour() == GlFlavour::Desktop33;
+            rs.offscreen = true;
+            rs.samples = 0;
+            context.renderer = GlRenderer::create(rs, &context.error);
+        }
+    }
+    gl = &context;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    context.renderer.reset();
+    context.window.reset();
+    gl = nullptr;
+    return 0;
+}
