@@ -42,6 +42,9 @@ void registerGameModels(ModelCatalog& c) {
     c.add("marketStall", [] { return models::marketStall(); });
     c.add("storage", [] { return models::storage(); });
     c.add("signpost", [] { return models::buildSite(); });
+    c.add("buildPlot", [] { return models::buildPlot(); });
+    c.add("woodBridge", [] { return models::woodBridge(); });
+    c.add("lockedGate", [] { return models::lockedGate(); });
     c.add("blobShadow", [] { return models::blobShadow(); });
     c.add("pointerArrow", [] { return models::pointerArrow(); });
     // The sky and the sea as scene objects (a scene look without its own sky and sea draws these).
