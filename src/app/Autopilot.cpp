@@ -156,7 +156,8 @@ void Autopilot::lookForPanels(Scene& scene) {
     upgrades_ = {};
     sellAll_ = nullptr;
     bars_.clear();
-    std::vector<UIButton*> buttons = scene.findAll<UIButton>(true);
+    buttons_ = scene.findAll<UIButton>(true);
+    const std::vector<UIButton*>& buttons = buttons_;
     for (Component* c : scene.allComponents()) {
         const std::string& type = c->typeName();
         if (type == "Shop" && !shop_.zone) shop_.zone = &c->gameObject();
@@ -532,6 +533,19 @@ bool Autopilot::buy(Scene& scene, float now) {
 // ---------------------------------------------------------------------------------------------------
 // Pointer input
 
+bool Autopilot::onButton(Scene& scene, glm::vec2 p) const {
+    const glm::vec2 screen = screenSizeOf(scene.services());
+    for (const UIButton* b : buttons_) {
+        if (!on(b) || !b->interactable) continue;
+        const UIRect* rect = b->gameObject().getComponent<UIRect>();
+        if (!rect || screenScaleOf(*rect, screen).x <= 0.0f) continue;
+        const ScreenRect r = screenRectOf(*rect, screen);
+        const glm::vec2 d = p - r.min;
+        if (d.x >= -8 && d.y >= -8 && d.x <= r.size.x + 8 && d.y <= r.size.y + 8) return true;
+    }
+    return false;
+}
+
 bool Autopilot::push(const InputEvent& e) {
     // One pointer event a frame: a down and an up in the same frame would read as no touch at all.
     if (pushed_) return false;
@@ -571,8 +585,15 @@ void Autopilot::steer(Scene& scene, glm::vec2 dir2) {
     if (GameObject* parent = touch->_objectToMove->parent()) dir = glm::inverse(parent->transform().rotation()) * dir;
     const glm::vec2 screen = glm::vec2(input->screenSize());
     if (!held_) {
-        // The touch goes down alone: a move in the same frame would become the touch-down point.
-        anchor_ = {screen.x * 0.5f, screen.y * 0.2f};  // low on the screen, where every touch is accepted
+        // The touch goes down alone: a move in the same frame would become the touch-down point. It
+        // goes down low on the screen, where every touch is accepted, and off every shown button.
+        const glm::vec2 spots[] = {{0.5f, 0.08f}, {0.5f, 0.2f}, {0.15f, 0.08f}, {0.85f, 0.08f}, {0.5f, 0.3f}};
+        anchor_ = screen * spots[0];
+        for (glm::vec2 s : spots)
+            if (!onButton(scene, screen * s)) {
+                anchor_ = screen * s;
+                break;
+            }
         if (push(InputEvent::down(anchor_))) held_ = true;
         return;
     }

@@ -88,6 +88,7 @@ private:
         UIButton* button = nullptr;
     };
     std::vector<Bar> bars_;
+    std::vector<UIButton*> buttons_;  // every button, to keep the steering touch off them
 
     // Pointer state.
     bool held_ = false;
@@ -156,6 +157,7 @@ private:
     bool clearLine(glm::vec2 a, glm::vec2 b) const;
     void steer(Scene& scene, glm::vec2 dir);
     bool push(const InputEvent& e);
+    bool onButton(Scene& scene, glm::vec2 p) const;
     void release();
     bool tap(Scene& scene, const UIButton& button, float now);
 };
