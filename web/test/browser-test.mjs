@@ -55,12 +55,17 @@ try {
   console.log(`start to first frame: ${Math.round(firstAt)} ms (at ${elapsed()})`);
 
   // 2. The autopilot plays the first build site headless; a reload brings the save back.
-  await load("?headless&autoplay&game-seconds=90&watch=IslandSet1&analytics=off");
-  const how = await page.evaluate(() => window.isles.stopped);
-  const played = await report();
+  // 90 game seconds, then (should the player have just delivered everything) a few seconds more
+  // from the save until something is carried.
+  let how, played, carried, carriedAny = false;
+  for (let run = 0; run < 4 && !carriedAny; ++run) {
+    await load(`?headless&autoplay&game-seconds=${run ? 5 : 90}&watch=IslandSet1&analytics=off`);
+    how = await page.evaluate(() => window.isles.stopped);
+    played = await report();
+    carried = played.player.resources;
+    carriedAny = Object.values(carried).some((n) => n > 0);
+  }
   check(how === "done", "the autopilot run ends", how);
-  const carried = played.player.resources;
-  const carriedAny = Object.values(carried).some((n) => n > 0);
   check(played.objects.IslandSet1.activeSelf === true, "the autopilot unlocks IslandSet1");
   check(carriedAny, "the player carries resources", JSON.stringify(carried) + ` (at ${elapsed()})`);
 
