@@ -21,7 +21,7 @@ target_link_options(isles_web PRIVATE ${isles_web_flags}
   -sENVIRONMENT=web
   -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
   -sEXPORTED_FUNCTIONS=_main,_malloc,_free,_isles_report,_isles_web_audio_mix
-  -sEXPORTED_RUNTIME_METHODS=UTF8ToString,FS,addRunDependency,removeRunDependency
+  -sEXPORTED_RUNTIME_METHODS=UTF8ToString,allocateUTF8,FS,addRunDependency,removeRunDependency
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@${CMAKE_SOURCE_DIR}/assets")
 add_custom_command(TARGET isles_web POST_BUILD
   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_SOURCE_DIR}/web/index.html ${isles_site}/index.html)

@@ -18,6 +18,7 @@
 #include "platform/data/SceneLoader.h"
 #include "platform/input/InputScript.h"
 #include "platform/log/Log.h"
+#include "platform/log/Precondition.h"
 #include "platform/prefs/MemoryPrefsStore.h"
 #include "platform/prefs/OpenPrefsStore.h"
 #include "platform/richtext/RichTextLayout.h"
@@ -37,6 +38,7 @@ struct Shared {
     std::string folder;
     Shared() {
         Log::get().setEcho(false);
+        setPreconditionsStop(true);  // a broken precondition is a finding, also in an optimised build
         registerGameComponents(registry);
         atlas.loadDefault(24.0f);
         const fs::path base = fs::exists("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();

@@ -156,7 +156,8 @@ void Autopilot::lookForPanels(Scene& scene) {
     upgrades_ = {};
     sellAll_ = nullptr;
     bars_.clear();
-    std::vector<UIButton*> buttons = scene.findAll<UIButton>(true);
+    buttons_ = scene.findAll<UIButton>(true);
+    const std::vector<UIButton*>& buttons = buttons_;
     for (Component* c : scene.allComponents()) {
         const std::string& type = c->typeName();
         if (type == "Shop" && !shop_.zone) shop_.zone = &c->gameObject();
@@ -292,7 +293,7 @@ ResourceExchanger* Autopilot::fullestSource(const std::string& type, float neare
         const int amount = firstAmount(*e);
         if (amount < wanted || amount <= bestAmount) continue;
         float r;
-        if (glm::length(flat(servicePoint(*e, r)) - at) > nearestDepositDistance + 30.0f) continue;
+        if (glm::length(flat(servicePoint(*e, r)) - at) > nearestDepositDistance + 60.0f) continue;
         best = e;
         bestAmount = amount;
     }
@@ -304,6 +305,7 @@ ResourceExchanger* Autopilot::fullestSource(const std::string& type, float neare
 
 void Autopilot::beforeFrame(Scene& scene) {
     if (scene_ != &scene) look(scene);
+    pushed_ = false;
     const Activity before = doing_;
     const std::string* beforeType = gatherType_;
     const float now = scene.time().time;
@@ -327,8 +329,7 @@ void Autopilot::describe() {
 
 void Autopilot::decide(Scene& scene, float now) {
     if (tapping_) {  // a tap goes down one frame and up the next
-        input_.push(InputEvent::up());
-        tapping_ = false;
+        if (push(InputEvent::up())) tapping_ = false;
         return;
     }
     if (site_ && !openSite(*site_)) {
@@ -475,11 +476,20 @@ bool Autopilot::sell(Scene& scene, float now) {
             release();
             return true;
         }
-        if (!walkTo(scene, shop_.zone->transform().position(), 0.8f, now)) return true;
+        const glm::vec3 zone = shop_.zone->transform().position();
+        // The bars are filled when the player walks in: after a sale, step out and in again.
+        if (stepOut_) {
+            if (walkTo(scene, zone + glm::vec3(0, 0, -3.4f), 0.5f, now)) stepOut_ = false;
+            return true;
+        }
+        if (!walkTo(scene, zone, 0.8f, now)) return true;
         const UIRect* rect = sellAll_->gameObject().getComponent<UIRect>();
         if (!rect) return false;
         if (screenScaleOf(*rect, screenSizeOf(scene.services())).x < 0.99f) return true;  // still popping up
-        if (tap(scene, *sellAll_, now)) busyUntil_ = now + 0.3f;
+        if (tap(scene, *sellAll_, now)) {
+            busyUntil_ = now + 0.3f;
+            stepOut_ = true;
+        }
         return true;
     }
     if (!converterOpen()) return false;
@@ -523,10 +533,29 @@ bool Autopilot::buy(Scene& scene, float now) {
 // ---------------------------------------------------------------------------------------------------
 // Pointer input
 
+bool Autopilot::onButton(Scene& scene, glm::vec2 p) const {
+    const glm::vec2 screen = screenSizeOf(scene.services());
+    for (const UIButton* b : buttons_) {
+        if (!on(b) || !b->interactable) continue;
+        const UIRect* rect = b->gameObject().getComponent<UIRect>();
+        if (!rect || screenScaleOf(*rect, screen).x <= 0.0f) continue;
+        const ScreenRect r = screenRectOf(*rect, screen);
+        const glm::vec2 d = p - r.min;
+        if (d.x >= -8 && d.y >= -8 && d.x <= r.size.x + 8 && d.y <= r.size.y + 8) return true;
+    }
+    return false;
+}
+
+bool Autopilot::push(const InputEvent& e) {
+    // One pointer event a frame: a down and an up in the same frame would read as no touch at all.
+    if (pushed_) return false;
+    input_.push(e);
+    pushed_ = true;
+    return true;
+}
+
 void Autopilot::release() {
-    if (!held_) return;
-    input_.push(InputEvent::up());
-    held_ = false;
+    if (held_ && push(InputEvent::up())) held_ = false;
 }
 
 bool Autopilot::tap(Scene& scene, const UIButton& button, float now) {
@@ -538,7 +567,7 @@ bool Autopilot::tap(Scene& scene, const UIButton& button, float now) {
     if (!rect) return false;
     const ScreenRect r = screenRectOf(*rect, screenSizeOf(scene.services()));
     tapAt_ = r.min + r.size * 0.5f;
-    input_.push(InputEvent::down(tapAt_));
+    if (!push(InputEvent::down(tapAt_))) return false;
     tapping_ = true;
     (void)now;
     return true;
@@ -556,10 +585,16 @@ void Autopilot::steer(Scene& scene, glm::vec2 dir2) {
     if (GameObject* parent = touch->_objectToMove->parent()) dir = glm::inverse(parent->transform().rotation()) * dir;
     const glm::vec2 screen = glm::vec2(input->screenSize());
     if (!held_) {
-        // The touch goes down alone: a move in the same frame would become the touch-down point.
-        anchor_ = {screen.x * 0.5f, screen.y * 0.2f};  // low on the screen, where every touch is accepted
-        input_.push(InputEvent::down(anchor_));
-        held_ = true;
+        // The touch goes down alone: a move in the same frame would become the touch-down point. It
+        // goes down low on the screen, where every touch is accepted, and off every shown button.
+        const glm::vec2 spots[] = {{0.5f, 0.08f}, {0.5f, 0.2f}, {0.15f, 0.08f}, {0.85f, 0.08f}, {0.5f, 0.3f}};
+        anchor_ = screen * spots[0];
+        for (glm::vec2 s : spots)
+            if (!onButton(scene, screen * s)) {
+                anchor_ = screen * s;
+                break;
+            }
+        if (push(InputEvent::down(anchor_))) held_ = true;
         return;
     }
     glm::vec2 pixels{dir.x, dir.z};
@@ -571,7 +606,7 @@ void Autopilot::steer(Scene& scene, glm::vec2 dir2) {
         if (std::fabs(glm::determinant(m)) > 1e-12f) pixels = glm::normalize(glm::inverse(m) * glm::vec2(dir.x, dir.z));
     }
     // A long drag: the strength is capped by the movement anyway.
-    input_.push(InputEvent::move(anchor_ + pixels * (screen.y * 0.22f)));
+    push(InputEvent::move(anchor_ + pixels * (screen.y * 0.22f)));
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -603,8 +638,13 @@ bool Autopilot::clearLine(glm::vec2 a, glm::vec2 b) const {
 }
 
 glm::vec2 Autopilot::waypoint(glm::vec2 at, glm::vec2 goal) {
-    if (clearLine(at, goal)) return goal;
     const int start = cellAt(at), end = cellAt(goal);
+    // Pushed to the side of a bridge: back to its middle line first.
+    if (start >= 0 && cells_[std::size_t(start)].axis >= 0 && !onGround(at)) {
+        const Cell& c = cells_[std::size_t(start)];
+        return c.axis == 0 ? glm::vec2(at.x, c.centre.y) : glm::vec2(c.centre.x, at.y);
+    }
+    if (clearLine(at, goal)) return goal;
     if (start < 0 || end < 0) return goal;
     // Breadth-first over the switched-on cells.
     std::fill(from_.begin(), from_.end(), -1);
@@ -622,10 +662,17 @@ glm::vec2 Autopilot::waypoint(glm::vec2 at, glm::vec2 goal) {
     if (from_[std::size_t(end)] < 0) return goal;
     path_.clear();
     for (int i = end; i != start; i = from_[std::size_t(i)]) path_.push_back(i);
-    // The furthest cell centre along the way that a straight line reaches.
+    // The furthest cell centre along the way that a straight line reaches, or the near end of a
+    // bridge's middle line, from where the bridge is straight ahead.
     for (auto it = path_.begin(); it != path_.end(); ++it) {
-        const glm::vec2 p = cells_[std::size_t(*it)].centre;
-        if (clearLine(at, p)) return p;
+        const Cell& c = cells_[std::size_t(*it)];
+        if (clearLine(at, c.centre)) return c.centre;
+        if (c.axis >= 0) {
+            const glm::vec2 along = c.axis == 0 ? glm::vec2(1, 0) : glm::vec2(0, 1);
+            const float side = glm::dot(at - c.centre, along) >= 0 ? 1.0f : -1.0f;
+            const glm::vec2 entry = c.centre + along * (side * (kCell * 0.5f + 0.6f));
+            if (clearLine(at, entry)) return entry;
+        }
     }
     return cells_[std::size_t(path_.back())].centre;
 }

@@ -29,6 +29,7 @@ class Component;
 class DepositOperator;
 class GameObject;
 class HeldResources;
+struct InputEvent;
 class LevelLock;
 class ResourceExchanger;
 class ResourcesHolder;
@@ -87,9 +88,11 @@ private:
         UIButton* button = nullptr;
     };
     std::vector<Bar> bars_;
+    std::vector<UIButton*> buttons_;  // every button, to keep the steering touch off them
 
     // Pointer state.
     bool held_ = false;
+    bool pushed_ = false;  // an event went out this frame
     glm::vec2 anchor_{0};
     bool tapping_ = false;
     glm::vec2 tapAt_{0};
@@ -106,6 +109,7 @@ private:
     int levelBeforeBuy_ = 0;
     float lingerUntil_ = 0;
     float busyUntil_ = 0;
+    bool stepOut_ = false;  // leave the shop's zone before the next sale
     int sitesCompleted_ = 0;
 
     // Headway: where it stood when it last checked, and a sidestep in progress.
@@ -152,6 +156,8 @@ private:
     bool onGround(glm::vec2 p) const;
     bool clearLine(glm::vec2 a, glm::vec2 b) const;
     void steer(Scene& scene, glm::vec2 dir);
+    bool push(const InputEvent& e);
+    bool onButton(Scene& scene, glm::vec2 p) const;
     void release();
     bool tap(Scene& scene, const UIButton& button, float now);
 };

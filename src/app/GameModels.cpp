@@ -42,6 +42,9 @@ void registerGameModels(ModelCatalog& c) {
     c.add("marketStall", [] { return models::marketStall(); });
     c.add("storage", [] { return models::storage(); });
     c.add("signpost", [] { return models::buildSite(); });
+    c.add("buildPlot", [] { return models::buildPlot(); });
+    c.add("woodBridge", [] { return models::woodBridge(); });
+    c.add("lockedGate", [] { return models::lockedGate(); });
     c.add("blobShadow", [] { return models::blobShadow(); });
     c.add("pointerArrow", [] { return models::pointerArrow(); });
     // The sky and the sea as scene objects (a scene look without its own sky and sea draws these).
@@ -52,6 +55,8 @@ void registerGameModels(ModelCatalog& c) {
     c.add("chicken", [] { return models::chicken(); });
     c.add("wheatStalk", [] { return models::wheatStalk(); });
     c.add("fieldSoil", [] { return models::fieldSoil(); });
+    c.add("windmillTower", [] { return models::windmillTower(); });
+    c.add("windmillSails", [] { return models::windmillSails(); });
 }
 
 } // namespace isles

@@ -56,6 +56,7 @@ Options:
   --size WxH             window size in pixels (default 540x1170)
   --screenshot PATH      save the last rendered frame as PNG (with --frames)
   --timeline PATH        write a sample of the run every 5 game seconds there, one JSON line each
+  --until-all-unlocked   headless: stop as soon as every island set is on
   --verbose              print information lines on the terminal too (they always go to
                          isles.log beside the save; errors are always printed)
   --help                 show this text
@@ -143,6 +144,8 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
             if (o.screenshot.empty()) return bad(o.screenshot, "the path of a PNG file"), r;
         } else if (a == "--timeline") {
             if (!value(o.timeline)) return r;
+        } else if (a == "--until-all-unlocked") {
+            o.untilAllUnlocked = true;
         } else {
             r.error = "unknown option \"" + a + "\"";
             return r;

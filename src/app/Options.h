@@ -20,6 +20,7 @@ struct Options {
     int height = 1170;
     std::string screenshot;
     std::string timeline;  // samples of the run, one JSON line every few game seconds
+    bool untilAllUnlocked = false;
     bool autoplay = false;
     bool autoplayGuided = false;  // --autoplay guided: follows only what the guidance shows
     bool analytics = true;

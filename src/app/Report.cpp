@@ -7,6 +7,9 @@
 #include "core/SavedKeys.h"
 #include "economy/HeldResources.h"
 #include "economy/PlayerLevel.h"
+#include "economy/RequiredResources.h"
+#include "economy/ResourceExchanger.h"
+#include "economy/ResourceRegenerator.h"
 #include "progression/BumpUnlockedObject.h"
 
 namespace isles {
@@ -78,6 +81,17 @@ json buildReport(Game& game, double wallSeconds) {
                    SavedKeys::kStoneMineLevel})
         upgrades[k.key] = SavedKeys::read(game.prefs(), k);
     r["upgrades"] = upgrades;
+
+    // Exchange points that hold a stock (producing buildings, storages): what they hold, their
+    // capacity and, for producers, the interval between units.
+    json stores = json::object();
+    for (ResourceExchanger* e : scene.findAll<ResourceExchanger>(true)) {
+        if (!e->isExchanger || !e->requiredResources || e->requiredResources->capacity <= 0) continue;
+        json p{{"amount", e->requiredResources->weighingAmount()}, {"capacity", e->requiredResources->capacity}};
+        if (auto* g = e->gameObject().getComponent<ResourceRegenerator>()) p["interval"] = g->resourceRegenerationTime;
+        stores[e->gameObject().name()] = p;
+    }
+    r["producers"] = stores;
     return r;
 }
 

@@ -36,6 +36,8 @@ void Timeline::sample(Game& game) {
     for (HeldResources* h : scene.findAll<HeldResources>(true)) {
         if (!h->isPlayerCheck || !h->isPlayerCheck->isPlayer) continue;
         for (auto& e : h->resources) carried[e.Type] = e.amount;
+        const glm::vec3 p = h->transform().position();
+        s["position"] = {p.x, p.z};
         break;
     }
     s["carried"] = carried;

@@ -23,6 +23,7 @@ public:
 
     const std::vector<Entry>& entries() const { return entries_; }
     int switchedOn() const { return on_; }
+    bool allOn() const { return !entries_.empty() && on_ == int(entries_.size()); }
 
 private:
     const Scene* scene_ = nullptr;

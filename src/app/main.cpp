@@ -40,6 +40,7 @@ void routeLog(const Options& o) {
 bool done(const Options& o, const Game& g, const Scene& s) {
     if (o.frames && g.framesRun() >= *o.frames) return true;
     if (o.gameSeconds && double(s.time().time) >= *o.gameSeconds - 1e-9) return true;
+    if (o.untilAllUnlocked && g.unlocks().allOn()) return true;
     return false;
 }
 

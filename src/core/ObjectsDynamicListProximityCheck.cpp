@@ -31,10 +31,12 @@ template <class T> void reserveOnFirst(std::vector<T*>& result) {
 
 // The walks are bound by fetching each entry's transform; asking for the one a few slots ahead
 // early overlaps the fetches (a stale slot only wastes the hint).
+// Small registries stay in the cache anyway and go without.
 constexpr std::size_t kPrefetchAhead = 8;
+constexpr std::size_t kPrefetchFrom = 512;
 
 template <class T> void prefetchAhead(const std::vector<ObjectsDynamicListProximityCheck::Slot<T>>& slots, std::size_t i) {
-    if (i + kPrefetchAhead < slots.size())
+    if (slots.size() >= kPrefetchFrom && i + kPrefetchAhead < slots.size())
         if (const GameObject* o = slots[i + kPrefetchAhead].object) __builtin_prefetch(&o->transform());
 }
 
@@ -101,9 +103,11 @@ void ObjectsDynamicListProximityCheck::ResourceProximityCheck(glm::vec3 pos, flo
     const auto& pieces = objectsDynamicList->resourceOperators;
     pieceSlots_.resize(pieces.size());
     for (std::size_t i = 0; i < pieces.size(); ++i) {
-        prefetchAhead(pieceSlots_, i);
+        // Most of the pool is idle: the flag is what every entry needs, the transform only the
+        // activated ones.
+        const ResourceOperator* piece = pieces[i];
+        if (!piece || !piece->activated) continue;  // the piece's object activity is not a gate
         const auto& slot = slotOf(pieceSlots_, pieces, i);
-        if (!slot.entry || !slot.entry->activated) continue;  // the piece's object activity is not a gate
         if (!inRange(slot.object->transform().position(), pos, detectionRadius)) continue;
         reserveOnFirst(result);
         result.push_back(pieces[i]);

@@ -4,8 +4,10 @@
 
 #include "platform/input/Input.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/Services.h"
 #include "platform/sceneview/SceneCamera.h"
+#include "platform/sceneview/UIButtons.h"
 #include "player/UIjoystick.h"
 
 namespace isles {
@@ -30,6 +32,9 @@ void TouchInput::onFrame() {
         } else {
             inputAccepted = true;
         }
+        // A finger that lands on a HUD button presses the button; it does not steer.
+        const UIButtons* buttons = scene().findSystem<UIButtons>();
+        if (buttons && buttons->anyAt(input.pointerPosition(), glm::vec2(input.screenSize()))) inputAccepted = false;
     }
 
     // 2. Held: direction and strength.

@@ -5,9 +5,11 @@
 #include "view/CameraPivot.h"
 #include "view/ChangeCameraAngle.h"
 #include "view/SwitchToTPPcam.h"
+#include "view/UnlockCameraLook.h"
 #include "view/HideObjectsFarFromPlayer.h"
 #include "view/HideThisIfIsFarFromPlayer.h"
 #include "view/IsItSeenByCamera.h"
+#include "view/LookWhenUnlocked.h"
 #include "view/ObjectRotate.h"
 #include "view/WaterPlaneOperator.h"
 #include "view/rotatePlatform.h"
@@ -27,6 +29,8 @@ void registerViewComponents(ComponentRegistry& r) {
     r.add<WaterPlaneOperator>();
     r.add<rotatePlatform>();
     r.add<ObjectRotate>();
+    r.add<UnlockCameraLook>();
+    r.add<LookWhenUnlocked>();
 }
 
 } // namespace isles

@@ -80,7 +80,7 @@ protected:
     void addCharacter() {
         GameObject* hero = scene.createObject("Hero");
         animator = hero->addComponent<Animator>();
-        animator->states = {{"Idle", 1.6f, true, {}}, {"DepositReducing", 0.6f, false, {}}};
+        animator->states = {{"Idle", 1.6f, true, {}, "breathe"}, {"DepositReducing", 0.6f, false, {}, "swing"}};
         scene.createObject("Body", hero)->addComponent<MeshRenderer>()->model = "character";
         axe = scene.createObject("Axe", scene.createObject("Hand", hero))->addComponent<MeshRenderer>();
         axe->model = "axe";

@@ -27,7 +27,7 @@ const char* kScript = R"(1.205 down 270 400
 15.5 up
 )";
 
-constexpr int kGateLevel = 12;
+constexpr int kGateLevel = 11;
 
 struct Outcome {
     nlohmann::json report;
@@ -43,7 +43,7 @@ Outcome playFor(double seconds) {
         EXPECT_TRUE(opened) << opened.error;
         if (!opened) return {};
         opened.store->setInt("playerLevel", kGateLevel - 1);
-        opened.store->setFloat("playerXP", 499.0f);  // level 11 asks for 500
+        opened.store->setFloat("playerXP", 399.0f);  // level 10 asks for 400
     }
     writeFile(dir.file("input.txt"), kScript);
     const RunResult r = runGame({"--headless", "--game-seconds", std::to_string(seconds), "--save", save, "--report",

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "PlayerWorld.h"
+#include "platform/sceneview/UIButton.h"
+#include "platform/ui/UIRect.h"
 
 using namespace isles;
 using namespace isles::test;
@@ -118,6 +120,42 @@ TEST_F(TouchInputTest, TheJoystickJumpsUnderTheFingerOnlyAfterTheHoldDelay) {
     frames(3, kStep);
     EXPECT_EQ(ring->anchoredPosition, glm::vec2(300, 300));
     EXPECT_EQ(knob->anchoredPosition, glm::vec2(300, 300));
+}
+
+} // namespace
+
+namespace {
+
+// A finger that lands on a HUD button presses it and does not steer; one that lands beside it does.
+TEST_F(TouchInputTest, ATouchOnAButtonDoesNotSteer) {
+    input.setScreenSize({1000, 1000});
+    GameObject* o = scene.createObject("Button");
+    auto* rect = o->addComponent<UIRect>();
+    rect->anchoredPosition = {0, 0};  // centred: 450..550 on both axes
+    rect->sizeDelta = {100, 100};
+    auto* button = o->addComponent<UIButton>();
+    const struct {
+        glm::vec2 at;
+        bool steers;
+    } cases[] = {{{500, 500}, false}, {{500, 700}, true}};
+    for (const auto& c : cases) {
+        down(c.at);
+        frames(1);
+        move(c.at + glm::vec2(0, 100));
+        frames(1);
+        EXPECT_EQ(touch->inputAccepted, c.steers) << c.at.y;
+        EXPECT_EQ(touch->_inputDistance > 0.0f, c.steers) << c.at.y;
+        up();
+        frames(1);
+    }
+    // A button that is switched off no longer takes the touch.
+    o->setActive(false);
+    down({500, 500});
+    frames(1);
+    EXPECT_TRUE(touch->inputAccepted);
+    up();
+    frames(1);
+    (void)button;
 }
 
 } // namespace

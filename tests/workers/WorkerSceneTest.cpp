@@ -47,8 +47,9 @@ std::string worker(const std::string& operatorFields) {
           "moveAcceleration": 30, "maxMoveSpeed": 4, "playerAnimations": ".", "runAnimationVelocityTreshold": 0.5,
           "isPlayerCheck": "." },
         { "type": "Animator", "defaultState": "Idle", "states": [
-            { "name": "Idle", "length": 1.6, "loop": true }, { "name": "Walking", "length": 0.7, "loop": true },
-            { "name": "DepositReducing", "length": 0.6, "loop": false, "events": [
+            { "name": "Idle", "length": 1.6, "loop": true, "motion": "breathe" },
+            { "name": "Walking", "length": 0.7, "loop": true, "motion": "walk" },
+            { "name": "DepositReducing", "length": 0.6, "loop": false, "motion": "swing", "events": [
                 { "time": 0.3, "functionName": "ReduceNearDeposites" }, { "time": 0.55, "functionName": "EndReducing" } ] } ] },
         { "type": "PlayerAnimations", "_animator": ".", "_animationsCrossFadeTime": 0.1 },
         { "type": "CurrentTools", "tools": ["data/Axe.json"] },

@@ -194,6 +194,12 @@ void vibration(Pen& pen) {
     }
 }
 
+void rateArrow(Pen& pen) {
+    // "gives": a fat arrow pointing right, for rates such as 2 wood -> 1 coin.
+    const Shape arrow = unite(box({46, 64}, {30, 13}, 4), grow(polygon({{70, 30}, {112, 64}, {70, 98}}), 3));
+    pen.outlined(arrow, 5, hex(0x3DBE5A), kWhite);
+}
+
 void timerRing(Pen& pen) {
     // The sweep of a refill timer: a thick white band (the game tints it), filled radially.
     pen.fill(ring({64, 64}, 50, 18), kWhite);
@@ -243,6 +249,7 @@ const std::vector<Icon>& allIcons() {
         {"Gear", 128, 128, gear},
         {"Speaker", 128, 128, speaker},
         {"Vibration", 128, 128, vibration},
+        {"RateArrow", 128, 128, rateArrow},
         {"TimerRing", 128, 128, timerRing},
         {"TimerFace", 128, 128, timerFace},
     };

@@ -20,7 +20,7 @@ Adding a module is all it takes: no core file needs an edit.
 import importlib
 import os
 
-CORE = ("actors", "base", "hud", "islands", "layout", "panels", "places", "scene", "templates")
+CORE = ("actors", "base", "hud", "islands", "layout", "panels", "places", "scene", "templates", "workers")
 
 HOOKS = ("scene_objects", "hud_children", "systems_components", "island_objects", "templates", "data_assets",
          "patch", "scenes")

@@ -74,11 +74,11 @@ def stack_slots(prefix, x, count):
 def player():
     p = PLAYER
     animator = comp("Animator", defaultState="Idle", states=[
-        {"name": "Idle", "length": 1.6, "loop": True},
-        {"name": "Walking", "length": 0.7, "loop": True},
-        {"name": "Running", "length": 0.5, "loop": True},
+        {"name": "Idle", "length": 1.6, "loop": True, "motion": "breathe"},
+        {"name": "Walking", "length": 0.7, "loop": True, "motion": "walk"},
+        {"name": "Running", "length": 0.5, "loop": True, "motion": "run"},
         # The swing: the strike at the impact, the end a little before the clip ends.
-        {"name": "DepositReducing", "length": 0.6, "loop": False,
+        {"name": "DepositReducing", "length": 0.6, "loop": False, "motion": "swing",
          "events": [{"time": 0.3, "functionName": "ReduceNearDeposites"},
                     {"time": 0.55, "functionName": "EndReducing"}]},
     ])

@@ -3,7 +3,8 @@ from .base import cell_name, comp, label, mesh, obj, placed, vec
 from .layout import (CONVERTER, ISLANDS, LEVEL_GATES, POOL_SIZE, ROCKS, SAWMILL, SHOP, SITES, STONE_MINE, STORAGES,
                      TREE_STYLES, TREES, UPGRADE_STAND, island, scatter)
 from .places import build_site, converter, local, sawmill, shop, stone_mine, storage, upgrade_stand
-from .panels import worker_group_paths
+from .panels import line, worker_group_paths
+from .workers import groups
 
 # How many trees and rocks each later island gets, scattered clear of its places.
 SCATTERED = {
@@ -116,10 +117,10 @@ def workers_of(name):
     """The worker groups that live on island set `name`: one group per upgrade level, all switched off
     here; the upgrade pass switches on the group of the bought level."""
     out = []
-    for kind in ("Wood", "Stone"):
+    for kind, key in (("Wood", "WorkerWoodLevel"), ("Stone", "WorkerStoneLevel")):
         paths = worker_group_paths(kind)
         if paths and paths[0].split("/")[1] == name:
-            out += [obj(p.split("/")[-1], active=False) for p in paths]
+            out += groups(kind, line(key)["workers"])
     return out
 
 

@@ -61,13 +61,13 @@ SITES = [
     dict(island="IslandSet2", at=(27.5, 30), needs=[("Wood", 30)], opens="IslandSet3"),
     dict(island="IslandSet3", at=(0, 42.5), needs=[("Wood", 60)], opens="IslandSet6"),
     dict(island="IslandSet6", at=(12.5, 70), needs=[("Currency", 60)], opens="IslandSet4"),
-    dict(island="IslandSet6", at=(-12.5, 60), needs=[("Currency", 120)], opens="IslandSet5"),
+    dict(island="IslandSet6", at=(-12.5, 60), needs=[("Currency", 100)], opens="IslandSet5"),
     dict(island="IslandSet5", at=(-30, 47.5), needs=[("Stone", 60)], opens="IslandSet7"),
     dict(island="IslandSet7", at=(-27.5, 10), needs=[("Stone", 80), ("Wood", 80)], opens="Bridge"),
-    dict(island="IslandSet8", at=(12.5, -30), needs=[("Currency", 300)], opens="IslandSet18"),
+    dict(island="IslandSet8", at=(12.5, -30), needs=[("Currency", 200)], opens="IslandSet18"),
 ]
 # The south island waits behind a level gate on the start island's south shore.
-LEVEL_GATES = [dict(level=12, opens="IslandSet8", at=(0, -12.5))]
+LEVEL_GATES = [dict(level=11, opens="IslandSet8", at=(0, -12.5))]
 
 # Deposits: island set, world x, z, turn about y (and the tree's model). The ground south of the start
 # point stays clear: it is the first thing the player sees. The end-to-end tests walk from the start
@@ -133,18 +133,21 @@ STORAGES = [
     dict(name="StoneStorage", island="IslandSet5", at=(-31, 56), type="Stone", capacity=30),
 ]
 
+# The workers: slower than the player, with a smaller backpack; the pause comes before each decision.
+WORKER = dict(speed=3.5, acceleration=20.0, pause=0.4, backpack=10)
+
 # The upgrade lines: the store key, the name, the icon, and per level its description and the price of
 # the next level (the last level is final). The worker lines switch on group i at level i (`workers`
 # gives the number of workers in each group); the building lines set capacity and interval.
 UPGRADE_LINES = [
     dict(asset="UpgradeWoodWorkers", key="WorkerWoodLevel", name="Wood workers", icon="Worker",
-         prices=[20, 50, 100], workers=[1, 2, 3, 4]),
+         prices=[20, 40, 70], workers=[1, 2, 3, 4]),
     dict(asset="UpgradeSawmill", key="SawmillLevel", name="Sawmill", icon="Wood",
-         prices=[15, 40, 80], table=[(10, 3.0), (15, 2.4), (20, 1.8), (30, 1.2)]),
+         prices=[15, 30, 60], table=[(10, 3.0), (15, 2.4), (20, 1.8), (30, 1.2)]),
     dict(asset="UpgradeStoneWorkers", key="WorkerStoneLevel", name="Stone workers", icon="Worker",
-         prices=[30, 60, 120], workers=[1, 2, 3, 4]),
+         prices=[25, 50, 80], workers=[1, 2, 3, 4]),
     dict(asset="UpgradeStoneMine", key="StoneMineLevel", name="Stone mine", icon="Stone",
-         prices=[20, 50, 100], table=[(10, 4.0), (15, 3.0), (20, 2.2), (30, 1.5)]),
+         prices=[20, 40, 70], table=[(10, 4.0), (15, 3.0), (20, 2.2), (30, 1.5)]),
 ]
 
 RESOURCE_TYPES = ["Wood", "Stone", "Currency"]

@@ -89,8 +89,8 @@ def animal_template(name, a):
         comp("Rigidbody", mass=1, linearDamping=4, freezeRotationX=True, freezeRotationY=True, freezeRotationZ=True),
         comp("CapsuleCollider", radius=a["radius"], height=a["height"], center=vec(0, a["height"] / 2, 0)),
         comp("SphereCollider", isTrigger=True, radius=a["radius"] + 0.5, center=vec(0, a["height"] / 2, 0)),
-        comp("Animator", defaultState="Idle", states=[{"name": "Idle", "length": 1.0, "loop": True},
-                                                      {"name": "Walking", "length": 0.8, "loop": True}]),
+        comp("Animator", defaultState="Idle", states=[{"name": "Idle", "length": 1.0, "loop": True, "motion": "breathe"},
+                                                      {"name": "Walking", "length": 0.8, "loop": True, "motion": "walk"}]),
         comp("PlayerAnimations", _animator=".", _animationsCrossFadeTime=0.2),
         comp("AnimalMove", moveAcceleration=a["accel"], maxMoveSpeed=a["speed"], rotationSpeed=a["turn"],
              rigidbody=".", selectNewWaypointMinTime=a["stay"][0], selectNewWaypointMaxTime=a["stay"][1],
@@ -118,6 +118,11 @@ def wheat_field_template():
             stalks.append(obj("Stalk%d" % (6 * j + i), [
                 comp("SingleWheatOperator", SingleWheatPivot="Pivot", WheatModel="Pivot/Model")],
                 pos=(x, 0.06, z), children=[obj("Pivot", children=[mesh("Model", "wheatStalk")])]))
+    # Beside the field a windmill turns its sails: the hub's own up axis is the axle.
+    windmill = obj("Windmill", pos=(3.6, 0, 0.5), rot=(0, -90, 0), children=[
+        mesh("Tower", "windmillTower"),
+        obj("Hub", [comp("rotatePlatform", rotateSpeed=40)], pos=(0, 2.6, 0.9), rot=(90, 0, 0),
+            children=[mesh("Sails", "windmillSails")])])
     return {"root": obj("WheatField", [
         comp("ResourceFromPoolGetter", resourceSpawnPoint="SpawnPoint", moveResourceAfterSpawn=True),
         comp("DepositRegenerationProgression", DepositRegenerationProgressionPrefab="prefabs/RefillIndicator.json",
@@ -125,7 +130,8 @@ def wheat_field_template():
         comp("ResourceGrower", Type=FIELD_TYPE, resourceFromPoolGetter=".", depositRegenerationProgression=".",
              resourceSpawnPoint="SpawnPoint"),
         comp("HideThisIfIsFarFromPlayer", ObjectVisibilityWidth=5, ObjectVisibilityHeight=5),
-    ], children=[mesh("Soil", "fieldSoil"), obj("Stalks", children=stalks), obj("SpawnPoint", pos=(0, 1.2, -2.6))])}
+    ], children=[mesh("Soil", "fieldSoil"), obj("Stalks", children=stalks), windmill,
+                 obj("SpawnPoint", pos=(0, 1.2, -2.6))])}
 
 
 def templates():
@@ -157,20 +163,20 @@ def island_objects(name):
 
 def switch_row(name, icon, key, y):
     """A settings switch: the row's button flips the stored "YES"/"NO" and the pill shows it."""
-    return obj(name, [rect((0.5, 1), pos=(0, y), size=(360, 90)),
+    return obj(name, [rect((0.5, 1), pos=(0, y), size=(320, 90)),
                       comp("ToggleSetOperator", PlayerPrefsName=key, ToggleOff="Pill/Off", ToggleOn="Pill/On"),
                       comp("UIButton", target=".:ToggleSetOperator", operation="ToggleClicked")], children=[
-        obj("Icon", [rect((0, 0.5), pos=(50, 0), size=(72, 72)), image(icon)]),
-        obj("Pill", [rect((1, 0.5), pos=(-80, 0), size=(128, 64))], children=[
+        obj("Icon", [rect((0, 0.5), pos=(46, 0), size=(72, 72)), image(icon)]),
+        obj("Pill", [rect((1, 0.5), pos=(-74, 0), size=(128, 64))], children=[
             obj("On", [stretch(), image("SwitchOn")]),
             obj("Off", [stretch(), image("SwitchOff")], active=False)]),
     ])
 
 
 def settings_panel():
-    return obj("Settings", [rect(size=(420, 470))], active=False, children=[
+    return obj("Settings", [rect(size=(360, 470))], active=False, children=[
         obj("Back", [stretch(), image("RoundedRect", PANEL)]),
-        obj("Title", [rect((0.5, 1), pos=(0, -44), size=(380, 56)), label("<b>SETTINGS</b>", 38, GOLD)]),
+        obj("Title", [rect((0.5, 1), pos=(0, -44), size=(320, 56)), label("<b>SETTINGS</b>", 38, GOLD)]),
         switch_row("Sound", "Speaker", "AudioSettings", -130),
         switch_row("Haptics", "Vibration", "HapticSettings", -230),
         button("Pause", "/Systems:Pause", "TogglePause", "PAUSE", (0, -320), (220, 64), anchor=(0.5, 1),
@@ -186,20 +192,20 @@ def settings_button():
 
 
 CHART_COLUMNS = 48
-CHART_BAR = 240  # the tallest rate a bar shows whole; the mask hides the rest below the baseline
+CHART_BAR = 200  # the tallest rate a bar shows whole; the mask hides the rest below the baseline
 
 
 def developer_panel():
     bars = [obj("Column%d" % i, [comp("UIRect", anchorMin=vec(0, 0), anchorMax=vec(0, 0), pivot=vec(0, 1),
                                       sizeDelta=vec(4, CHART_BAR)),
                                  image("RoundedRect", "#7ED957FF")]) for i in range(CHART_COLUMNS)]
-    rates = [button("Rate%d" % r, "../..:Framerate", "SetupFramerate", "%d" % r, (-120 + 120 * k, 0), (100, 50),
+    rates = [button("Rate%d" % r, "../..:Framerate", "SetupFramerate", "%d" % r, (-115 + 115 * k, 0), (100, 50),
                     anchor=(0.5, 0.5), argument=str(r)) for k, r in enumerate((30, 60, 120))]
-    qualities = [button("Quality%d" % q, "../..:Quality", "SetQuality", name, (-120 + 120 * q, 0), (100, 50),
+    qualities = [button("Quality%d" % q, "../..:Quality", "SetQuality", name, (-115 + 115 * q, 0), (100, 50),
                         anchor=(0.5, 0.5), color="#8A5CF6FF", argument=str(q))
                  for q, name in enumerate(("LOW", "MED", "HIGH"))]
     return obj("DeveloperPanel", [
-        rect((0.5, 0), pos=(0, 240), size=(400, 470), pivot=(0.5, 0)),
+        rect((0.5, 0), pos=(0, 20), size=(370, 440), pivot=(0.5, 0)),
         comp("Framerate", _guiText="Fps", chartPoints="Chart", captionsSpawner="/Systems"),
         comp("Quality", qualityText="QualityText"),
     ], active=False, children=[
@@ -207,13 +213,12 @@ def developer_panel():
         obj("Title", [rect((0, 1), pos=(20, -28), size=(160, 40), pivot=(0, 0.5)), label("<b>FPS</b>", 28, GOLD)]),
         obj("Fps", [rect((1, 1), pos=(-70, -30), size=(120, 50)), label("", 40)]),
         obj("Chart", [rect((0, 1), pos=(8, -230), size=(CHART_COLUMNS * 5, 0), pivot=(0, 0))], children=bars),
-        obj("ChartMask", [rect((0, 1), pos=(0, -230), size=(400, CHART_BAR), pivot=(0, 1)),
-                          image("RoundedRect", DEV_PANEL)]),
+        obj("ChartMask", [rect((0, 1), pos=(0, -230), size=(370, CHART_BAR), pivot=(0, 1)), image(None, DEV_PANEL)]),
         obj("Guide60", [rect((0, 1), pos=(8, -170), size=(CHART_COLUMNS * 5, 2), pivot=(0, 0.5)),
                         image("RoundedRect", "#FFFFFF55")]),
-        obj("Rates", [rect((0.5, 1), pos=(0, -270), size=(380, 50))], children=rates),
-        obj("QualityText", [rect((0.5, 1), pos=(0, -350), size=(380, 90)), label("", 22)]),
-        obj("Qualities", [rect((0.5, 0), pos=(0, 40), size=(380, 50))], children=qualities),
+        obj("Rates", [rect((0.5, 1), pos=(0, -270), size=(350, 50))], children=rates),
+        obj("QualityText", [rect((0.5, 1), pos=(0, -335), size=(350, 80)), label("", 20)]),
+        obj("Qualities", [rect((0.5, 0), pos=(0, 35), size=(350, 50))], children=qualities),
     ])
 
 
@@ -224,10 +229,11 @@ def debug_panel():
             ("Erase", "../..:DeletePlayerPrefs", "Delete", "ERASE SAVE", None),
             ("Paint", "../..:DebugSwitchToOneMaterial", "SwitchToOneMaterial", "ONE MATERIAL", None),
             ("Reload", "../..:ResetScene", "ResetCurrentScene", "RELOAD", None)]
-    buttons = [button(name, target, op, text, (0, -60 * k), (300, 50), anchor=(0.5, 1), color="#C0392BFF",
-                      argument=arg) for k, (name, target, op, text, arg) in enumerate(rows)]
+    # Two columns of three, so the panel and the developer panel below it fit a small screen too.
+    buttons = [button(name, target, op, text, (-80 + 160 * (k % 2), -27 - 58 * (k // 2)), (150, 50), anchor=(0.5, 1),
+                      color="#C0392BFF", font=16, argument=arg) for k, (name, target, op, text, arg) in enumerate(rows)]
     return obj("DebugPanel", [
-        rect((0.5, 1), pos=(0, -150), size=(340, 470), pivot=(0.5, 1)),
+        rect((0.5, 1), pos=(0, -130), size=(340, 250), pivot=(0.5, 1)),
         comp("DebugAddResources", heldResources="/Player", resourcesUI="/HUD/Counters"),
         comp("DebugResourceExchangerCheck"),
         comp("DebugSavePlayerPrefs"),
@@ -237,8 +243,8 @@ def debug_panel():
         comp("DebugTime", DebugTimeText="Time"),
     ], active=False, children=[
         obj("Back", [stretch(), image("RoundedRect", PANEL)]),
-        obj("Time", [rect((0.5, 1), pos=(0, -30), size=(300, 40)), label("0", 28, GOLD)]),
-        obj("Buttons", [rect((0.5, 1), pos=(0, -90), size=(300, 360), pivot=(0.5, 1))], children=buttons),
+        obj("Time", [rect((0.5, 1), pos=(0, -28), size=(300, 40)), label("0", 28, GOLD)]),
+        obj("Buttons", [rect((0.5, 1), pos=(0, -56), size=(320, 180), pivot=(0.5, 1))], children=buttons),
     ])
 
 

@@ -102,7 +102,7 @@ def worker_group_paths(kind):
     """The worker groups of a line, one per level: under the storage's island set."""
     storage = next(s for s in STORAGES if s["type"] == kind)
     key = "WorkerWoodLevel" if kind == "Wood" else "WorkerStoneLevel"
-    return ["/%s/Workers/%s%d" % (storage["island"], kind, i) for i in range(len(line(key)["workers"]))]
+    return ["/%s/Workers/%sWorkers%d" % (storage["island"], kind, i) for i in range(len(line(key)["workers"]))]
 
 
 def building_path(spec, name):

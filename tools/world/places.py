@@ -172,10 +172,9 @@ def storage(spec, centre):
                                           spot=(0, 0, -3.2), reveal=False, isExchanger=True,
                                           showCapacityOnFeedback=True, exchangerResourceFeedback=".")
     models = ["Pile/%s%d" % (type_, i) for i in range(spec["capacity"])]
-    components += [
-        comp("ExchangerResourceFeedback", requiredResources=".", resources=[{"Type": type_, "resourceModels": models}]),
-        comp("BoxCollider", size=vec(3.2, 3, 2.6), center=vec(0, 1.5, 0)),
-    ]
+    # No solid body: workers come from every side and walk through the open shed to the spot.
+    components.append(comp("ExchangerResourceFeedback", requiredResources=".",
+                           resources=[{"Type": type_, "resourceModels": models}]))
     children = [mesh("Model", "storage", rot=(0, 180, 0)),
                 obj("Pile", pos=(-1.2, 0.15, -1.8),
                     children=pile(type_, spec["capacity"], PILE_MODELS[type_], (0, 0, 0), 0.3, 8)),

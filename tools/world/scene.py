@@ -9,6 +9,8 @@ from .hud import hud
 from .islands import gates, island_set, move_blocker, resources_pool
 from .layout import ISLAND_SETS
 from .panels import hud_panels, upgrade_assets, upgrades_manager
+from .workers import worker_template
+from .layout import WORKER
 from . import templates as core_templates
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
@@ -40,6 +42,7 @@ def data_assets():
                     "description": "Breaks stone off a rock."},
     }
     d.update(upgrade_assets())
+    d["WorkerBackpack"] = {"type": "BackpackData", "capacity": WORKER["backpack"]}
     return merged("data_assets", d)
 
 
@@ -58,7 +61,9 @@ def text_of(value):
 
 def outputs():
     sc = scene()
-    tp = merged("templates", core_templates.templates())
+    core = core_templates.templates()
+    core["Worker"] = worker_template()
+    tp = merged("templates", core)
     for m in extensions():
         if hasattr(m, "patch"):
             m.patch(sc, tp)

@@ -4,7 +4,8 @@
 //  2. the autopilot, run headless in the page, finishes the first build site, and a reload brings
 //     back the carried resources and the unlocked island set from the browser storage;
 //  3. a finger dragged over the canvas moves the player;
-//  4. a scene file that is missing gives a clear message on the page and in the console;
+//  4. a scene file that is missing, a damaged save and a full storage each give a clear message on
+//     the page and in the console (and the damaged save is kept aside);
 //  and that nothing else printed an error. Error lines that the desktop build prints as well for the
 //  same world (given --native PATH, the desktop program) are the world's, not the page's: they are
 //  listed, not failed. Usage: node web/test/browser-test.mjs [--native PATH] [site folder]
@@ -54,12 +55,17 @@ try {
   console.log(`start to first frame: ${Math.round(firstAt)} ms (at ${elapsed()})`);
 
   // 2. The autopilot plays the first build site headless; a reload brings the save back.
-  await load("?headless&autoplay&game-seconds=90&watch=IslandSet1&analytics=off");
-  const how = await page.evaluate(() => window.isles.stopped);
-  const played = await report();
+  // 90 game seconds, then (should the player have just delivered everything) a few seconds more
+  // from the save until something is carried.
+  let how, played, carried, carriedAny = false;
+  for (let run = 0; run < 4 && !carriedAny; ++run) {
+    await load(`?headless&autoplay&game-seconds=${run ? 5 : 90}&watch=IslandSet1&analytics=off`);
+    how = await page.evaluate(() => window.isles.stopped);
+    played = await report();
+    carried = played.player.resources;
+    carriedAny = Object.values(carried).some((n) => n > 0);
+  }
   check(how === "done", "the autopilot run ends", how);
-  const carried = played.player.resources;
-  const carriedAny = Object.values(carried).some((n) => n > 0);
   check(played.objects.IslandSet1.activeSelf === true, "the autopilot unlocks IslandSet1");
   check(carriedAny, "the player carries resources", JSON.stringify(carried) + ` (at ${elapsed()})`);
 
@@ -81,6 +87,7 @@ try {
   const after = (await report()).player.position;
   const moved = Math.hypot(after[0] - before[0], after[2] - before[2]);
   check(moved > 0.5, "a finger drag moves the player", `${moved.toFixed(2)} units (at ${elapsed()})`);
+  check(await page.evaluate(() => window.isles.sound()) === "running", "the first touch starts the sound");
 
   // Turning the phone: the canvas stays an upright column of the new screen, at the pixel ratio.
   await page.setViewportSize({ width: 844, height: 390 });
@@ -103,9 +110,38 @@ try {
   errors.length = 0;
   const missing = await load("?scene=scenes/Missing.json");
   const shown = await page.evaluate(() => document.getElementById("message").textContent);
-  check(missing === "error", "a missing scene stops the game", missing);
+  check(missing === "error" && await page.evaluate(() => window.isles.report()) === null,
+        "a missing scene stops the game, with no state to report", missing);
   check(/scenes\/Missing\.json/.test(shown) && errors.some((e) => /Missing\.json/.test(e)),
         "the page and the console name the missing scene", shown.split("\n").slice(0, 2).join(" "));
+
+  // A damaged save: copied aside, never lost, a fresh one started, and the page says so.
+  errors.length = 0;
+  await page.evaluate(() => localStorage.setItem("isles.save", "{damaged"));
+  await load("?headless&frames=30");
+  await page.evaluate(() => window.isles.stopped);
+  const damaged = await page.evaluate(() => ({
+    shown: document.getElementById("message").textContent,
+    aside: Object.keys(localStorage).filter((k) => k.startsWith("isles.save.damaged-")).map((k) => localStorage.getItem(k)),
+    fresh: (() => { try { return JSON.parse(localStorage.getItem("isles.save")).format; } catch (e) { return String(e); } })(),
+  }));
+  check(/isles\.save\.damaged-/.test(damaged.shown) && errors.some((e) => /damaged/.test(e)),
+        "the page and the console tell of the damaged save and its copy", damaged.shown.split("\n")[0]);
+  check(damaged.aside.length === 1 && damaged.aside[0] === "{damaged" && damaged.fresh === "isles-save",
+        "the damaged save is kept aside and a fresh one written", JSON.stringify(damaged.aside) + " " + damaged.fresh);
+
+  // A full storage: the game plays on and the page says that progress is not kept.
+  errors.length = 0;
+  await page.evaluate(() => {
+    for (let size = 1 << 20, i = 0; size >= 16; ) {
+      try { localStorage.setItem("filler" + i++, "x".repeat(size)); } catch (e) { size >>= 1; }
+    }
+  });
+  await load("?headless&autoplay&game-seconds=20");
+  const full = await page.evaluate(async () => ({ how: await window.isles.stopped, shown: document.getElementById("message").textContent }));
+  await page.evaluate(() => Object.keys(localStorage).filter((k) => k.startsWith("filler")).forEach((k) => localStorage.removeItem(k)));
+  check(full.how === "done" && /refused the save 'isles\.save'/.test(full.shown) && errors.some((e) => /refused/.test(e)),
+        "a full storage is told on the page and in the console, and the game plays on", full.shown.split("\n")[0]);
 } catch (e) {
   check(false, "the browser test ran to its end", String(e && e.stack || e));
 } finally {

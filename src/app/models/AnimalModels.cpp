@@ -112,4 +112,24 @@ MeshData fieldSoil() {
     return b.build();
 }
 
+MeshData windmillTower() {
+    MeshBuilder b;
+    b.prism(glm::mat4(1.0f), 8, 0.8f, 0.55f, 2.8f, palette::kCloth, palette::kCloth);
+    b.prism(at({0, 2.8f, 0}), 8, 0.7f, 0.0f, 0.8f, palette::kRoof, palette::kRoofDark);
+    b.box(at({0, 0.45f, 0.72f}), {0.4f, 0.8f, 0.1f}, palette::kPlankDark);  // the door
+    b.box(at({0, 2.6f, 0.62f}), {0.16f, 0.16f, 0.5f}, palette::kDark);    // the axle
+    return b.build();
+}
+
+MeshData windmillSails() {
+    MeshBuilder b;
+    b.prism(at({0, -0.1f, 0}), 6, 0.18f, 0.18f, 0.2f, palette::kPlankDark, palette::kPlankDark);
+    for (int i = 0; i < 4; ++i) {
+        const glm::mat4 arm = glm::rotate(glm::mat4(1.0f), 1.5708f * float(i), glm::vec3(0, 1, 0));
+        b.box(arm * at({0.75f, 0, 0}), {1.5f, 0.06f, 0.08f}, palette::kPlank);
+        b.box(arm * at({0.95f, 0, 0.2f}), {1.1f, 0.03f, 0.36f}, palette::kCloth);
+    }
+    return b.build();
+}
+
 } // namespace isles::models

@@ -15,5 +15,9 @@ MeshData chicken();
 MeshData wheatStalk();
 // The tilled soil of a field, 4 x 4 units, a little above the grass.
 MeshData fieldSoil();
+// The field's windmill: a white tower about 3.4 units tall with a red cap; its sails are apart.
+MeshData windmillTower();
+// Four sails about 3 units across turning about the model's own up axis (the hub at the origin).
+MeshData windmillSails();
 
 } // namespace isles::models

@@ -1,5 +1,7 @@
 #include "app/models/BuildingModels.h"
 
+#include <cmath>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/render/MeshBuilder.h"
@@ -113,6 +115,91 @@ MeshData buildSite() {
     for (float x : {-1.6f, 1.6f}) {
         for (float z : {-1.6f, 1.6f}) b.prism(at({x, 0, z}), 4, 0.06f, 0.0f, 0.45f, palette::kPlank, palette::kPlank);
     }
+    return b.build();
+}
+
+MeshData buildPlot() {
+    MeshBuilder b;
+    // The bare earth, a little raised, and the frame around it.
+    block(b, {0, 0, 0}, {3.6f, 0.13f, 3.6f}, palette::kSoil);
+    for (float s : {-1.0f, 1.0f}) {
+        block(b, {0, 0, s * 1.85f}, {3.9f, 0.24f, 0.18f}, palette::kPlankDark);
+        block(b, {s * 1.85f, 0, 0}, {0.18f, 0.24f, 3.9f}, palette::kPlankDark);
+    }
+    // Stakes at the corners with a rope from one to the next.
+    const glm::vec2 corners[4] = {{-1.85f, -1.85f}, {1.85f, -1.85f}, {1.85f, 1.85f}, {-1.85f, 1.85f}};
+    for (int i = 0; i < 4; ++i) {
+        const glm::vec2 c = corners[i], d = corners[(i + 1) % 4];
+        block(b, {c.x, 0, c.y}, {0.14f, 0.7f, 0.14f}, palette::kPlank);
+        b.prism(at({c.x, 0.7f, c.y}), 4, 0.1f, 0.0f, 0.14f, palette::kPlank, palette::kPlank);
+        const glm::vec2 mid = (c + d) * 0.5f;
+        const bool alongX = std::abs(c.y - d.y) < 0.01f;
+        b.box(at({mid.x, 0.58f, mid.y}), alongX ? glm::vec3(3.7f, 0.03f, 0.03f) : glm::vec3(0.03f, 0.03f, 3.7f),
+              palette::kRoof);
+    }
+    // Planks stacked on the earth, ready for building.
+    for (int i = 0; i < 3; ++i) {
+        block(b, {-0.9f + 0.05f * float(i), 0.13f + 0.1f * float(i), -0.9f}, {1.3f, 0.1f, 0.3f},
+              i % 2 ? palette::kPlankDark : palette::kPlank);
+    }
+    b.append(logPiece(), at({0.9f, 0.28f, -0.8f}));
+    b.append(logPiece(), at({0.9f, 0.28f, -0.45f}));
+    // The board at the back, facing the camera.
+    for (float x : {-0.85f, 0.85f}) block(b, {x, 0, 1.55f}, {0.14f, 2.0f, 0.14f}, palette::kPlankDark);
+    b.box(at({0, 1.55f, 1.5f}), {2.1f, 0.95f, 0.1f}, palette::kSign);
+    b.box(at({0, 1.55f, 1.44f}), {1.85f, 0.72f, 0.02f}, palette::kSlate);
+    return b.build();
+}
+
+MeshData woodBridge() {
+    MeshBuilder b;
+    const float half = 5.5f;
+    // Two beams under the deck, the planks across them.
+    for (float x : {-1.9f, 1.9f}) b.box(at({x, -0.12f, 0}), {0.3f, 0.24f, 2 * half}, palette::kPlankDark);
+    const int planks = 22;
+    for (int i = 0; i < planks; ++i) {
+        const float z = -half + (float(i) + 0.5f) * (2 * half / float(planks));
+        const float w = i % 3 == 1 ? 4.7f : 4.9f;
+        b.box(at({i % 2 ? 0.05f : -0.05f, 0.03f, z}), {w, 0.1f, 2 * half / float(planks) - 0.05f},
+              i % 2 ? palette::kPlank : palette::kSign);
+    }
+    // Posts with a rail along each side, and piles into the water.
+    for (float x : {-2.5f, 2.5f}) {
+        for (float z : {-half + 0.3f, -half / 3, half / 3, half - 0.3f}) {
+            block(b, {x, 0.0f, z}, {0.18f, 0.95f, 0.18f}, palette::kPlankDark);
+            block(b, {x, -1.6f, z}, {0.26f, 1.6f, 0.26f}, palette::kBarkDark);
+        }
+        b.box(at({x, 0.88f, 0}), {0.14f, 0.12f, 2 * half - 0.4f}, palette::kPlank);
+        b.box(at({x, 0.5f, 0}), {0.1f, 0.08f, 2 * half - 0.4f}, palette::kPlankDark);
+    }
+    return b.build();
+}
+
+MeshData lockedGate() {
+    MeshBuilder b;
+    // Pillars of stacked stone blocks.
+    for (float x : {-2.1f, 2.1f}) {
+        for (int i = 0; i < 4; ++i) {
+            const float w = i % 2 ? 0.7f : 0.8f;
+            block(b, {x, 0.7f * float(i), 0}, {w, 0.7f, w}, i % 2 ? palette::kStoneDark : palette::kStone);
+        }
+        b.prism(at({x, 2.8f, 0}), 4, 0.55f, 0.2f, 0.35f, palette::kStoneDark, palette::kStone);
+    }
+    // The lintel and a board under it (where "LEVEL N" is written).
+    block(b, {0, 2.45f, 0}, {4.8f, 0.32f, 0.4f}, palette::kPlankDark);
+    b.box(at({0, 2.05f, -0.1f}), {2.9f, 0.56f, 0.08f}, palette::kSign);
+    b.box(at({0, 2.05f, -0.15f}), {2.7f, 0.42f, 0.02f}, palette::kSlate);
+    // Closed plank doors with iron bands.
+    for (float side : {-1.0f, 1.0f}) {
+        for (int i = 0; i < 4; ++i) {
+            const float x = side * (0.2f + 0.4f * float(i));
+            block(b, {x, 0, 0}, {0.38f, 1.75f - 0.04f * float(i), 0.14f}, i % 2 ? palette::kPlankDark : palette::kPlank);
+        }
+        for (float y : {0.4f, 1.3f}) b.box(at({side * 0.85f, y, -0.09f}), {1.6f, 0.1f, 0.03f}, palette::kDark);
+    }
+    // The padlock in the middle.
+    b.box(at({0, 1.0f, -0.14f}), {0.36f, 0.3f, 0.1f}, palette::kGold);
+    b.prism(turned({0, 1.15f, -0.14f}, 90.0f, {1, 0, 0}), 8, 0.13f, 0.13f, 0.05f, palette::kMetal, palette::kMetal);
     return b.build();
 }
 

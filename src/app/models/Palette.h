@@ -32,6 +32,7 @@ inline const glm::vec4 kDark = rgb(0.20f, 0.18f, 0.18f);
 inline const glm::vec4 kGold = rgb(1.00f, 0.80f, 0.26f);
 inline const glm::vec4 kGoldDark = rgb(0.90f, 0.66f, 0.18f);
 inline const glm::vec4 kCloth = rgb(0.97f, 0.95f, 0.90f);
+inline const glm::vec4 kSlate = rgb(0.20f, 0.25f, 0.28f); // boards that white writing reads on
 inline const glm::vec4 kGravel = rgb(0.42f, 0.41f, 0.40f);
 inline const glm::vec4 kSoil = rgb(0.55f, 0.42f, 0.30f);
 inline const glm::vec4 kBush[2] = {rgb(0.30f, 0.58f, 0.30f), rgb(0.36f, 0.66f, 0.32f)};

@@ -128,8 +128,8 @@ MeshData islandLand(int cellsX, int cellsZ, std::uint64_t seed) {
     // sand at one height all round.
     auto lifted = [&](glm::vec2 p) {
         const float edge = std::min(halfX - std::abs(p.x), halfZ - std::abs(p.y));
-        const float swell = 0.1f * std::sin(p.x * 0.37f + float(seed)) * std::cos(p.y * 0.29f - float(seed) * 0.5f) +
-                            0.05f * std::sin(p.x * 0.9f + p.y * 0.7f);
+        const float swell = 0.045f * std::sin(p.x * 0.37f + float(seed)) * std::cos(p.y * 0.29f - float(seed) * 0.5f) +
+                            0.02f * std::sin(p.x * 0.9f + p.y * 0.7f);
         return glm::vec3(p.x, swell * glm::clamp(edge / 3.0f, 0.0f, 1.0f) + 0.04f, p.y);
     };
 

@@ -42,6 +42,7 @@ struct WebGame {
     std::unique_ptr<WebCanvas> canvas;
     std::unique_ptr<GlRenderer> renderer;
     std::unique_ptr<BrowserInputBackend> input;
+    bool running = false;  // the game started (its scene is there to report on)
     double started = 0;
     double last = 0;
     long frames = 0;
@@ -112,7 +113,7 @@ void frame() {
 // The state report of the game as it is now, as JSON text (the page's isles.report()).
 extern "C" EMSCRIPTEN_KEEPALIVE const char* isles_report() {
     static std::string text;
-    text = web && web->game ? buildReport(*web->game, seconds() - web->started).dump() : "null";
+    text = web && web->running ? buildReport(*web->game, seconds() - web->started).dump() : "null";
     return text.c_str();
 }
 
@@ -158,6 +159,7 @@ int main(int argc, char** argv) {
         return rc;
     }
     if (web->canvas) web->game->quality().setScreenResolution({web->canvas->width(), web->canvas->height(), 60});
+    web->running = true;
     web->started = web->last = seconds();
     emscripten_set_main_loop(frame, 0, 0);
     return 0;

@@ -114,12 +114,12 @@ float Animator::phaseOf(const Playback& p) const {
 
 void Animator::updatePose() {
     if (current_.state < 0) return;
-    const AnimatorPose to = AnimatorPose::of(states[current_.state].name, phaseOf(current_));
+    const AnimatorPose to = AnimatorPose::of(states[current_.state].motion, phaseOf(current_));
     if (!isInTransition()) {
         pose_ = to;
         return;
     }
-    const AnimatorPose from = AnimatorPose::of(states[from_.state].name, phaseOf(from_));
+    const AnimatorPose from = AnimatorPose::of(states[from_.state].motion, phaseOf(from_));
     pose_ = AnimatorPose::blend(from, to, transitionWeight());
 }
 

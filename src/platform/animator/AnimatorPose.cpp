@@ -37,8 +37,8 @@ AnimatorPose swing(float phase) {
 
 } // namespace
 
-AnimatorPose AnimatorPose::of(std::string_view state, float phase) {
-    if (state == "Idle") {
+AnimatorPose AnimatorPose::of(std::string_view motion, float phase) {
+    if (motion == "breathe") {
         const float s = std::sin(kTau * phase);
         AnimatorPose p;
         p.breathing = 1 + 0.02f * s;
@@ -46,9 +46,9 @@ AnimatorPose AnimatorPose::of(std::string_view state, float phase) {
         p.leftArm = p.rightArm = 2 * s;
         return p;
     }
-    if (state == "Walking") return stride(phase, 30, 25, 3, 0.05f);
-    if (state == "Running") return stride(phase, 50, 45, 10, 0.1f);
-    if (state == "DepositReducing") return swing(phase);
+    if (motion == "walk") return stride(phase, 30, 25, 3, 0.05f);
+    if (motion == "run") return stride(phase, 50, 45, 10, 0.1f);
+    if (motion == "swing") return swing(phase);
     return {};
 }
 

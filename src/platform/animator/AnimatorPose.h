@@ -15,10 +15,10 @@ struct AnimatorPose {
     float rightLeg = 0;
     float toolSwing = 0;    // the tool about the hand, on top of the arm
 
-    // The pose of a state at `phase` 0..1 of its clip: "Idle" breathes, "Walking" and "Running"
-    // swing arms and legs in opposition once per clip, "DepositReducing" raises the tool, strikes
-    // at the middle and recovers. Other states give the rest pose.
-    static AnimatorPose of(std::string_view state, float phase);
+    // The pose of a motion at `phase` 0..1 of its clip: "breathe" breathes, "walk" and "run" swing
+    // arms and legs in opposition once per clip, "swing" raises the tool, strikes at the middle and
+    // recovers. Any other motion gives the rest pose.
+    static AnimatorPose of(std::string_view motion, float phase);
     // The pose t of the way from a to b.
     static AnimatorPose blend(const AnimatorPose& a, const AnimatorPose& b, float t);
 };

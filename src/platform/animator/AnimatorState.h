@@ -18,17 +18,21 @@ struct AnimationEvent {
     }
 };
 
+// A state's name is the game's; its motion is how the engine poses the body while it plays (see
+// AnimatorPose.h: "breathe", "walk", "run", "swing"; empty or unknown: the rest pose).
 struct AnimatorState {
     std::string name;
     float length = 1;  // seconds
     bool loop = true;
     std::vector<AnimationEvent> events;
+    std::string motion;
 
     void describe(Fields& f) {
         f("name", name);
         f("length", length);
         f("loop", loop);
         f("events", events);
+        f("motion", motion);
     }
 };
 

@@ -182,7 +182,8 @@ void BrowserPrefsStore::commit() {
     }
     if (!refused_)
         Log::get().error("the browser storage refused the save '" + key_ + "' (" + error +
-                         "; is it full?): progress since then is not kept; it is tried again at every change");
+                         "): it may be full; progress from now on is kept only while the page is open, and "
+                         "saving is tried again at every change");
     refused_ = true;
 }
 

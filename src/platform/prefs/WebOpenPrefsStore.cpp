@@ -22,21 +22,13 @@ EM_JS(char*, isles_storage_problem, (), {
         window.localStorage.removeItem(probe);
         return 0;
     } catch (e) {
-        const text = String(e && e.name ? e.name + ": " + e.message : e);
-        const size = lengthBytesUTF8(text) + 1;
-        const out = _malloc(size);
-        stringToUTF8(text, out, size);
-        return out;
+        return allocateUTF8(String(e && e.name ? e.name + ": " + e.message : e));
     }
 });
 
 EM_JS(char*, isles_storage_get, (const char* key), {
     const value = window.localStorage.getItem(UTF8ToString(key));
-    if (value === null) return 0;
-    const size = lengthBytesUTF8(value) + 1;
-    const out = _malloc(size);
-    stringToUTF8(value, out, size);
-    return out;
+    return value === null ? 0 : allocateUTF8(value);
 });
 
 EM_JS(char*, isles_storage_set, (const char* key, const char* value), {
@@ -44,11 +36,7 @@ EM_JS(char*, isles_storage_set, (const char* key, const char* value), {
         window.localStorage.setItem(UTF8ToString(key), UTF8ToString(value));
         return 0;
     } catch (e) {
-        const text = String(e && e.name ? e.name + ": " + e.message : e);
-        const size = lengthBytesUTF8(text) + 1;
-        const out = _malloc(size);
-        stringToUTF8(text, out, size);
-        return out;
+        return allocateUTF8(String(e && e.name ? e.name + ": " + e.message : e));
     }
 });
 // clang-format on

@@ -33,9 +33,17 @@ bool GameObject::isChildOf(const GameObject* ancestor) const {
     return false;
 }
 
+// One pass up for the length, one to fill in: linear in the depth, no recursion.
 std::string GameObject::path() const {
-    std::string p = parent_ ? parent_->path() : std::string();
-    return p + "/" + name_;
+    std::size_t length = 0;
+    for (const GameObject* o = this; o; o = o->parent_) length += o->name_.size() + 1;
+    std::string p(length, '/');
+    for (const GameObject* o = this; o; o = o->parent_) {
+        length -= o->name_.size();
+        p.replace(length, o->name_.size(), o->name_);
+        --length;
+    }
+    return p;
 }
 
 void GameObject::setParent(GameObject* newParent, bool worldPositionStays) {

@@ -4,7 +4,9 @@
 #include "platform/log/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Operations.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/Services.h"
+#include "platform/sceneview/UIButtons.h"
 #include "platform/sceneview/UIScreen.h"
 #include "platform/ui/UIRect.h"
 
@@ -26,13 +28,27 @@ void UIButton::onStart() {
     }
 }
 
+void UIButton::onEnable() { scene().system<UIButtons>().add(this); }
+void UIButton::onDisable() {
+    if (UIButtons* buttons = scene().findSystem<UIButtons>()) buttons->remove(this);
+}
+
+bool UIButton::contains(glm::vec2 p, glm::vec2 screenSize) const {
+    const UIRect* rect = gameObject().getComponent<UIRect>();
+    if (!rect) return false;
+    const ScreenRect r = screenRectOf(*rect, screenSize);
+    return p.x >= r.min.x && p.y >= r.min.y && p.x <= r.min.x + r.size.x && p.y <= r.min.y + r.size.y;
+}
+
 bool UIButton::inside() const {
     const Input* input = services().input;
-    const UIRect* rect = gameObject().getComponent<UIRect>();
-    if (!input || !rect) return false;
-    const ScreenRect r = screenRectOf(*rect, screenSizeOf(services()));
-    const glm::vec2 p = input->pointerPosition();
-    return p.x >= r.min.x && p.y >= r.min.y && p.x <= r.min.x + r.size.x && p.y <= r.min.y + r.size.y;
+    return input && contains(input->pointerPosition(), screenSizeOf(services()));
+}
+
+bool UIButtons::anyAt(glm::vec2 p, glm::vec2 screenSize) const {
+    for (const UIButton* b : buttons_)
+        if (b->interactable && b->contains(p, screenSize)) return true;
+    return false;
 }
 
 void UIButton::onFrame() {

@@ -3,6 +3,8 @@
 // a component named in scene data, with an optional string argument.
 #include <string>
 
+#include <glm/vec2.hpp>
+
 #include "platform/scene/Component.h"
 #include "platform/scene/GameTime.h"
 
@@ -20,6 +22,11 @@ public:
     void Press();
     bool pressedThisFrame() const { return pressedFrame_ == time().frameCount; }
 
+    // True when the screen point lies in the button's rectangle.
+    bool contains(glm::vec2 screenPoint, glm::vec2 screenSize) const;
+
+    void onEnable() override;
+    void onDisable() override;
     void onStart() override;
     void onFrame() override;
     void describe(Fields& f) override;

@@ -40,11 +40,11 @@ struct AnimatorFixture : ::testing::Test {
         GameObject* model = scene.createObject("Model", body);  // events reach the parent's components
         animator = model->addComponent<Animator>();
         animator->states = {
-            {"Idle", 2.0f, true, {}},
-            {"Walking", 1.0f, true, {{0.0f, "Step"}}},
-            {"Running", 1.0f, true, {}},
+            {"Idle", 2.0f, true, {}, "breathe"},
+            {"Walking", 1.0f, true, {{0.0f, "Step"}}, "walk"},
+            {"Running", 1.0f, true, {}, "run"},
             {"DepositReducing", 1.0f, false, {{0.0f, "SwingStart"}, {0.5f, "ReduceNearDeposites"},
-                                               {1.0f, "EndReducing"}}},
+                                               {1.0f, "EndReducing"}}, "swing"},
         };
         striker = body->addComponent<Striker>();
         striker->animator = animator;
@@ -115,7 +115,7 @@ TEST_F(AnimatorFixture, PosesFollowTheStatesAndBlendDuringAFade) {
 
     animator->CrossFadeInFixedTime("Running", 0.5f);  // from the raised arm to a running stride
     frames(2);  // half-way through the fade; the stride is at a quarter: arm at +45
-    const float swingArm = AnimatorPose::of("DepositReducing", 0.75f).rightArm;
+    const float swingArm = AnimatorPose::of("swing", 0.75f).rightArm;
     EXPECT_NEAR(animator->pose().rightArm, 0.5f * swingArm + 0.5f * 45.0f, 1e-3f);
 }
 

@@ -77,7 +77,7 @@ struct Hero {
         root->transform().setPosition({3, 0, 1});
         root->transform().setEulerAngles({0, 90, 0});
         animator = root->addComponent<Animator>();
-        animator->states = {{"Idle", 1.6f, true, {}}, {"DepositReducing", 0.6f, false, {}}};
+        animator->states = {{"Idle", 1.6f, true, {}, "breathe"}, {"DepositReducing", 0.6f, false, {}, "swing"}};
         body = scene.createObject("Body", root)->addComponent<MeshRenderer>();
         body->model = "character";
         GameObject* hand = scene.createObject("Hand", root);
