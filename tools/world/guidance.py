@@ -49,7 +49,7 @@ LANGUAGE = {"type": "LanguageData", "_LEVEL": "LEVEL", "_SELL_ITEMS": "SELL ITEM
 POINTER = dict(threshold=4.0, offset=(0, 3.2, 0), speed=5.0, amplitude=0.35, arrow_z=2.2)
 JOYSTICK_TUTORIAL = dict(idle=3.0, kill=25.0)
 MAP = dict(scale=0.45, x=-0.75, y=-2.0, tile=(200, 200))
-PANEL_Y = -250
+PANEL_Y = -440  # below the resource counters (200 to 370 from the top)
 
 
 # ----------------------------------------------------------------------------------------------------
@@ -98,7 +98,7 @@ def quest_panel():
 def tutorial_panel():
     return obj("TutorialPanel", [rect((0.5, 1), pos=(0, PANEL_Y - 10), size=(500, 150))], children=[
         obj("Back", [stretch(), image("RoundedRect", "#000000B0")]),
-        obj("Text", [stretch(12), label("", 32, spriteSet=["icons/Wood.png", "icons/Currency.png", "icons/Stone.png"]
+        obj("Text", [stretch(12), label("", 32, autoSize=True, fontSizeMin=16, spriteSet=["icons/Wood.png", "icons/Currency.png", "icons/Stone.png"]
                                         + ["icons/Star.png"] * 13)]),
     ])
 
