@@ -73,8 +73,19 @@ GameObject* OnboardingQuests::findClosestNotEmptyDeposit(const std::string& requ
     const glm::vec3 from = Player->transform().position();
     GameObject* kept = nullptr;
     float keptDistance = 0;
-    for (DepositOperator* d : objectsDynamicList->depositOperators) {
-        if (!d->islandSet || d->depositHP < 1 || !d->islandSet->activeSelf() || d->Type != requiredDepositType) continue;
+    // Asked every frame over every deposit: the deposits are fetched a few steps ahead (the deposit,
+    // then its object), and the tests on the deposit itself come before the one on its island set.
+    const std::vector<DepositOperator*>& deposits = objectsDynamicList->depositOperators;
+    constexpr std::size_t ahead = 8;
+    const std::size_t n = deposits.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i + ahead < n) {
+            __builtin_prefetch(&deposits[i + ahead]->depositHP);
+            __builtin_prefetch(&deposits[i + ahead]->Type);
+        }
+        if (i + ahead / 2 < n) __builtin_prefetch(&deposits[i + ahead / 2]->gameObject().transform());
+        DepositOperator* d = deposits[i];
+        if (d->depositHP < 1 || d->Type != requiredDepositType || !d->islandSet || !d->islandSet->activeSelf()) continue;
         const float distance = glm::distance(from, d->transform().position());
         if (!kept || distance < keptDistance) {
             kept = &d->gameObject();

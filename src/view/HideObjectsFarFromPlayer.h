@@ -12,6 +12,7 @@ namespace isles {
 class GameObject;
 class HideThisIfIsFarFromPlayer;
 class IsItSeenByCamera;
+class Transform;
 
 class HideObjectsFarFromPlayer : public Component {
     ISLES_COMPONENT(HideObjectsFarFromPlayer)
@@ -36,7 +37,16 @@ private:
     IsItSeenByCamera* isItSeenByCamera = nullptr;
     float seenByCameraSizeSafetyScaleFactor = 1;
 
-    bool footprintSeen(const HideThisIfIsFarFromPlayer& object);
+    // The pass reads, for each object, its marker, its object and its transform: three pointers kept
+    // side by side so the three reads do not wait on each other, and fetched ahead of the test.
+    // Rebuilt for any slot whose marker differs from ObjectsToHideCheck.
+    struct Tested {
+        HideThisIfIsFarFromPlayer* marker = nullptr;
+        const GameObject* object = nullptr;
+        const Transform* transform = nullptr;
+    };
+    std::vector<Tested> tested_;
+    void refreshTested();
 };
 
 } // namespace isles

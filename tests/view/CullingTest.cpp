@@ -204,6 +204,28 @@ TEST_F(CullingTest, RemovedObjectsAndRenderersAreSkippedAndOtherCodesRenderersSt
     EXPECT_FALSE(elsewhereRenderer->enabled());  // seen once, then out of view
 }
 
+TEST_F(CullingTest, ANewListOfObjectsIsTestedAsItStandsAtTheNextPass) {
+    auto* first = marked("First", {0, 0, 0});
+    auto* second = marked("Second", {1, 0, 0});
+    prepare({first, second});
+    frames(1);
+    EXPECT_TRUE(first->isShown);
+    EXPECT_TRUE(second->isShown);
+
+    // The same slots now hold other objects (one slot empty), and the list is shorter than before.
+    auto* replacement = marked("Replacement", {-1, 0, 0});
+    replacement->Setup();
+    culling->ObjectsToHideCheck[0] = replacement;
+    culling->ObjectsToHideCheck[1] = nullptr;
+    first->transform().setPosition({40, 0, 0});
+    frames(5);
+    EXPECT_TRUE(replacement->isShown);
+    EXPECT_TRUE(first->isShown);  // no longer in the list: left as it was
+    culling->ObjectsToHideCheck = {first};
+    frames(5);
+    EXPECT_FALSE(first->isShown);
+}
+
 TEST_F(CullingTest, TheSceneSetupPreparesEveryMarkedObjectHiddenOnesIncluded) {
     auto* shown = marked("Shown", {0, 0, 0});
     auto* onHiddenIsland = marked("OnHiddenIsland", {1, 0, 1});
