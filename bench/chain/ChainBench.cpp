@@ -6,6 +6,7 @@
 #include "platform/log/Log.h"
 #include "platform/scene/GameObject.h"
 #include "progression/BumpUnlockedObject.h"
+#include "economy/UpgradesManager.h"
 #include "workers/WorkerOperator.h"
 
 using namespace isles;
@@ -39,6 +40,8 @@ int openEverything(Game& game) {
 
 } // namespace
 
+// Every island set on and, with state.range(0) set, every upgrade line at its final level (the most
+// workers a player can have); otherwise every worker group of every level.
 static void BM_FullChainFrame(benchmark::State& state) {
     Log::get().setEcho(false);
     const Options o = headless();
@@ -48,13 +51,20 @@ static void BM_FullChainFrame(benchmark::State& state) {
         return;
     }
     game.frame(o.frameTime);
-    const int workers = openEverything(game);
+    int workers = openEverything(game);
+    if (state.range(0)) {
+        for (const char* key : {"WorkerWoodLevel", "WorkerStoneLevel", "SawmillLevel", "StoneMineLevel"})
+            game.prefs().setInt(key, 3);
+        if (auto* m = game.scene().findFirst<UpgradesManager>(true)) m->UpgradePass();
+        workers = 0;
+        for (WorkerOperator* w : game.scene().findAll<WorkerOperator>()) workers += w ? 1 : 0;
+    }
     for (int i = 0; i < 600; ++i) game.frame(o.frameTime);  // past the unlocks; workers at work
     for (auto _ : state) game.frame(o.frameTime);
     state.counters["workers"] = workers;
     state.counters["objects"] = double(game.scene().objectCount());
 }
-BENCHMARK(BM_FullChainFrame)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FullChainFrame)->Arg(0)->Arg(1)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
 
 static void BM_LoadFullWorldToFirstFrame(benchmark::State& state) {
     Log::get().setEcho(false);

@@ -2,6 +2,7 @@
 // and restarts at points along the way bring back everything the save keeps.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@ const std::vector<std::string> kIslandSets = {"StartIsland", "IslandSet1", "Isla
 const std::vector<std::string> kWorkerGroups = {"WoodWorkers0", "WoodWorkers1", "WoodWorkers2", "WoodWorkers3",
                                                 "StoneWorkers0", "StoneWorkers1", "StoneWorkers2", "StoneWorkers3"};
 constexpr double kNinetyMinutes = 90 * 60;
+constexpr int kBackpack = 20;  // the player's backpack
 // A 20 Hz frame: the same game as at 60 Hz with a third of the frames, so the long runs stay quick.
 constexpr const char* kFrameTime = "0.05";
 
@@ -73,9 +75,31 @@ TEST(Chain, TheAutopilotOpensEverySetWithinNinetyMinutesAndEachRestartKeepsWhatW
     double played = 0;
     nlohmann::json last;
     for (double until : legs) {
-        last = play(dir, save, {"--autoplay", "--until-all-unlocked", "--game-seconds", std::to_string(until - played)},
+        last = play(dir, save,
+                    {"--autoplay", "--until-all-unlocked", "--game-seconds", std::to_string(until - played), "--timeline",
+                     dir.file("timeline.jsonl")},
                     "leg.json");
         ASSERT_TRUE(last.is_object());
+        // A full backpack always has somewhere to go: every type gathered so far is taken somewhere,
+        // so the load falls again within two minutes.
+        std::vector<nlohmann::json> samples;
+        {
+            std::ifstream in(dir.file("timeline.jsonl"));
+            for (std::string line; std::getline(in, line);)
+                if (!line.empty()) samples.push_back(nlohmann::json::parse(line));
+        }
+        auto load = [](const nlohmann::json& s) {
+            return s["carried"].value("Wood", 0) + s["carried"].value("Stone", 0);
+        };
+        for (std::size_t i = 0; i < samples.size(); ++i) {
+            if (load(samples[i]) < kBackpack) continue;
+            bool emptied = false;
+            for (std::size_t j = i + 1; j < samples.size() && !emptied; ++j) {
+                if (samples[j]["t"].get<double>() - samples[i]["t"].get<double>() > 120) break;
+                emptied = load(samples[j]) < kBackpack;
+            }
+            EXPECT_TRUE(emptied || i + 24 >= samples.size()) << "full at " << samples[i]["t"] << " s of a leg";
+        }
         played += last["gameTime"].get<double>();
         const nlohmann::json restart = play(dir, save, {"--frames", "1"}, "restart.json");
         ASSERT_TRUE(restart.is_object());
