@@ -218,6 +218,28 @@ def dress_converter(conv):
         sign["position"] = [0, 3.8, 0]
 
 
+def shop_rates():
+    """What the shop pays, from the resource catalog: units of each weighing type per coin."""
+    import json
+    import os
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "data", "Resources.json")
+    with open(path, encoding="utf-8") as f:
+        catalog = json.load(f)
+    return [(r["Type"], int(round(r["exchangeFactor"]))) for r in catalog["resources"] if r.get("weighs")]
+
+
+def dress_shop(shop):
+    """The market shows what it pays for each type, "2 [wood] -> 1 [coin]", a line each."""
+    rates = shop_rates()
+    sprites = ["icons/RateArrow.png", "icons/Currency.png"] + ["icons/%s.png" % ty for ty, _ in rates]
+    lines = ["<b>%d</b><sprite=%d> <sprite=0> <b>1</b><sprite=1>" % (units, 2 + i) for i, (_, units) in enumerate(rates)]
+    shop["children"].append(obj("Rate", [label("\n".join(lines), 34, worldSpace=True, spriteSet=sprites)],
+                                pos=(0, 2.6 + 0.25 * len(lines), 0)))
+    title = child(shop, "Title")
+    if title:
+        title["position"] = [0, 3.4 + 0.5 * len(lines), 0]
+
+
 def dress_places(o):
     if has(o, "GathererFinishCheck") and child(o, "Model") and child(o, "Feedback") and child(o, "Title"):
         dress_build_site(o)
@@ -225,6 +247,8 @@ def dress_places(o):
         dress_gate(o)
     elif has(o, "ResourcesConverter"):
         dress_converter(o)
+    elif child(o, "Zone") is not None and has(child(o, "Zone"), "Shop"):
+        dress_shop(o)
     for c in o.get("children", []):
         dress_places(c)
 
