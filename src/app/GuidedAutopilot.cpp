@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <vector>
 
 #include <glm/geometric.hpp>
 #include <glm/mat2x2.hpp>
 
+#include "economy/BackpackUI.h"
 #include "platform/input/Input.h"
 #include "platform/input/ScriptedInputBackend.h"
 #include "platform/log/Log.h"
@@ -26,6 +29,7 @@ namespace {
 constexpr float kArrive = 1.2f;
 constexpr float kStraight = 7.0f;
 constexpr float kPatience = 4.0f;
+constexpr float kErrandPatience = 8.0f;  // before it sets off to fetch or sell
 constexpr float kCircle = 2.6f;
 constexpr float kTile = 10.0f;
 
@@ -43,6 +47,7 @@ void GuidedAutopilot::look(Scene& scene) {
     scene_ = &scene;
     pointer_ = scene.findFirst<PlayerDestinationPointer>(true);
     touch_ = scene.findFirst<TouchInput>(true);
+    backpack_ = scene.findFirst<BackpackUI>(true);
     text_ = count_ = nullptr;
     guidance_ = nullptr;
     if (auto* quests = scene.findFirst<OnboardingQuests>(true)) {
@@ -98,9 +103,49 @@ bool GuidedAutopilot::blocked(Scene& scene, glm::vec3 at) {
     return !moved && held_;
 }
 
+void GuidedAutopilot::remember(glm::vec3 at) {
+    const Tile t = tileOf(at);
+    if (walked_ && t != lastTile_ && std::abs(t.x - lastTile_.x) + std::abs(t.y - lastTile_.y) == 1) {
+        auto link = [&](Tile a, Tile b) {
+            auto& next = links_[key(a)];
+            if (std::find(next.begin(), next.end(), b) == next.end()) next.push_back(b);
+        };
+        link(lastTile_, t);
+        link(t, lastTile_);
+    }
+    lastTile_ = t;
+    walked_ = true;
+}
+
+// The first step of the shortest way over tiles it has walked between, if they lead to `goal`.
+bool GuidedAutopilot::knownWay(Tile from, Tile goal, Tile& first) const {
+    if (from == goal || !links_.count(key(from))) return false;
+    std::unordered_map<long long, Tile> came{{key(from), from}};
+    std::vector<Tile> frontier{from};
+    for (std::size_t i = 0; i < frontier.size(); ++i) {
+        const Tile t = frontier[i];
+        auto it = links_.find(key(t));
+        if (it == links_.end()) continue;
+        for (Tile n : it->second) {
+            if (!came.emplace(key(n), t).second) continue;
+            if (n == goal) {
+                for (Tile back = n;; back = came.at(key(back))) {
+                    if (came.at(key(back)) == from) {
+                        first = back;
+                        return true;
+                    }
+                }
+            }
+            frontier.push_back(n);
+        }
+    }
+    return false;
+}
+
 void GuidedAutopilot::travel(Scene& scene, glm::vec3 at, glm::vec3 target) {
     const float now = scene.time().time;
     const Tile here = tileOf(at), goal = tileOf(target);
+    auto& cost_ = costs_[key(goal)];
     auto estimate = [&](Tile t) {
         auto it = cost_.find(key(t));
         return it != cost_.end() ? it->second : float(std::abs(t.x - goal.x) + std::abs(t.y - goal.y));
@@ -109,6 +154,11 @@ void GuidedAutopilot::travel(Scene& scene, glm::vec3 at, glm::vec3 target) {
     if (stepping_ && now - stepSince_ > 10.0f) {  // a step that never arrives: that tile is closed
         closed_.insert(key(step_));
         stepping_ = false;
+    }
+    if (!stepping_ && knownWay(here, goal, step_)) {
+        stepping_ = true;
+        stepSince_ = now;
+        stepStuck_ = 0;
     }
     if (!stepping_) {
         // The open neighbour that looks cheapest from here; this tile then costs at least one more.
@@ -124,7 +174,7 @@ void GuidedAutopilot::travel(Scene& scene, glm::vec3 at, glm::vec3 target) {
         }
         if (best >= 1e9f) {  // shut in on every side: forget what it learned and try again
             closed_.clear();
-            cost_.clear();
+            costs_.clear();
             return release();
         }
         cost_[key(here)] = std::max(estimate(here), best);
@@ -147,33 +197,90 @@ void GuidedAutopilot::travel(Scene& scene, glm::vec3 at, glm::vec3 target) {
     steer(scene, way);
 }
 
+// How full the backpack display says the backpack is (0 to 1), or -1 while it does not show.
+float GuidedAutopilot::backpackLoad() const {
+    if (!backpack_ || !backpack_->alive() || !shown(backpack_->backpackUItext)) return -1;
+    if (backpack_->gameObject().transform().localScale().x <= 0.0f) return -1;
+    const std::string& text = backpack_->backpackUItext->text;
+    if (text.find("FULL") != std::string::npos) return 1;
+    const std::size_t line = text.rfind('\n'), slash = text.rfind('/');
+    const std::size_t from = line == std::string::npos ? 0 : line + 1;
+    if (slash == std::string::npos || slash < from) return -1;
+    const float had = std::strtof(text.c_str() + from, nullptr), of = std::strtof(text.c_str() + slash + 1, nullptr);
+    return of > 0 ? had / of : 1;
+}
+
 void GuidedAutopilot::follow(Scene& scene) {
     const float now = scene.time().time;
     const bool panel = guidance_ && guidance_->alive() && shown(text_);
     std::string showing = panel ? text_->text + (shown(count_) ? " (" + count_->text + ")" : "") : "done";
     if (showing != lastShown_) {
         lastShown_ = showing;
-        lastProgress_ = now;
+        lastProgress_ = stillSince_ = now;
         // The log gets a line per instruction, not per piece counted.
         const std::string first = showing.substr(0, showing.find_first_of("(\n"));
         if (first != activity_) {
+            // A new instruction: islands may have opened, so tiles found closed are tried again.
             activity_ = first;
+            closed_.clear();
+            costs_.clear();
             Log::get().info("guided autopilot: " + activity_);
         }
     }
 
     PlayerDestinationPointer* p = pointer_;
-    GameObject* destination = p && p->alive() && p->ArrowModel && p->ArrowModel->activeInHierarchy() ? p->destination()
-                                                                                                   : nullptr;
-    if (!destination || !p->Player) return release();
+    if (!p || !p->alive() || !p->Player || !panel) return release();
+    GameObject* destination = p->ArrowModel && p->ArrowModel->activeInHierarchy() ? p->destination() : nullptr;
     const glm::vec3 at = flat(p->Player->transform().position());
-    const glm::vec3 target = flat(destination->transform().position());
+    remember(at);
+    const float load = backpackLoad();
+    const bool full = load >= 1;
+    const bool sells = showing.find("Sell") != std::string::npos;
+    const bool fetches = showing.find("Wood") != std::string::npos &&
+                         (showing.find("Collect") != std::string::npos || showing.find("get Wood") != std::string::npos);
+    if (destination) {
+        const glm::vec3 target = flat(destination->transform().position());
+        if (sells) sellAt_ = target, knowsSell_ = true;
+        if (fetches) woodAt_ = target, knowsWood_ = true;
+        // On the way the panel may stand still: what counts is standing still where the arrow leads.
+        if (errand_ == Errand::None && glm::length(target - at) > kStraight + 3.0f) stillSince_ = now;
+    }
+
+    // An errand ends once it did its part (the backpack full of Wood, or emptied and standing still),
+    // once the instruction moved on, or after a while.
+    const std::string carried = backpack_ && backpack_->alive() && backpack_->backpackUItext ? backpack_->backpackUItext->text : "";
+    if (carried != lastLoad_) lastLoad_ = carried, loadSince_ = now;
+    if (errand_ != Errand::None) {
+        const bool done = errand_ == Errand::Sell ? !full && now - loadSince_ > kPatience : full;
+        if (done || activity_ != errandFrom_ || now - errandSince_ > 240.0f) {
+            errand_ = Errand::None;
+            lastProgress_ = stillSince_ = now;
+        }
+    }
+    if (errand_ == Errand::None && now - stillSince_ > kErrandPatience && !(destination && fetches && !full)) {
+        // Nothing moves here: a full backpack is emptied where Wood sells, one with room filled with Wood.
+        if (full && knowsSell_ && !sells) errand_ = Errand::Sell;
+        else if (load >= 0 && !full && knowsWood_ && !fetches &&
+                 (!destination || showing.find("Wood") != std::string::npos))
+            errand_ = Errand::Fetch;
+        if (errand_ != Errand::None) {
+            errandSince_ = now;
+            errandFrom_ = activity_;
+            Log::get().info(std::string("guided autopilot: ") + (errand_ == Errand::Sell ? "sells Wood" : "fetches Wood"));
+        }
+    }
+    if (errand_ == Errand::Sell) return goTo(scene, at, sellAt_);
+    if (errand_ == Errand::Fetch) return goTo(scene, at, woodAt_);
+    if (!destination) return release();
+    goTo(scene, at, flat(destination->transform().position()));
+}
+
+void GuidedAutopilot::goTo(Scene& scene, glm::vec3 at, glm::vec3 target) {
+    const float now = scene.time().time;
     if (glm::length(target - target_) > 0.5f) {
-        // A new target: what was learned on the way to the last one no longer holds (islands open).
+        // A new target: the way there is learned on its own (and kept for the next trip there).
         target_ = target;
         lastProgress_ = now;
-        cost_.clear();
-        closed_.clear();
         stepping_ = false;
         circleAngle_ = std::atan2(at.z - target.z, at.x - target.x);
     }

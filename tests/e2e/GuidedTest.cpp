@@ -115,27 +115,64 @@ isles::OnboardingTutorial* tutorialOf(isles::Game& game) { return game.scene().f
 
 } // namespace
 
-// The tutorial scene leads the way the pointer and its texts can: to the first site for Wood, to
-// the converter for coins and to the second site with them, the level and backpack displays coming
-// back when the second island set opens.
-TEST(Guided, TheTutorialSceneLeadsThroughItsFirstIslands) {
+// The tutorial scene leads a newcomer through all its texts in order: collecting and selling take
+// turns until the coins suffice, the level and backpack displays come back with the second island
+// set, and once the last text has sent the player on to play, the south island's gate opens and the
+// texts hide their panel and remove themselves.
+TEST(Guided, TheTutorialScenePlaysThroughEveryTextUntilTheTextsRemoveThemselves) {
     isles::LogCapture quiet;
     TempDir dir;
     isles::Game game(guided(dir.file("s.sqlite"), "scenes/Tutorial.json"));
     ASSERT_EQ(game.start(), 0);
     isles::OnboardingTutorial* tutorial = tutorialOf(game);
     ASSERT_NE(tutorial, nullptr);
-    // Each step as it first shows (collecting and selling take turns until the coins suffice).
-    std::vector<int> steps;
-    while (game.scene().time().time < kChainSeconds && !(tutorial->IslandSet2 && tutorial->IslandSet2->activeSelf())) {
+    isles::GameObject* panel = tutorial->QuestInfoText->gameObject().parent();
+    std::vector<int> steps;  // each step as it first shows
+    bool revealed = false;
+    while (game.scene().time().time < kChainSeconds && tutorial->alive()) {
         game.frame(game.options().frameTime);
+        if (!tutorial->alive()) break;
         if (std::find(steps.begin(), steps.end(), tutorial->shownStep()) == steps.end()) steps.push_back(tutorial->shownStep());
+        if (tutorial->IslandSet2->activeSelf() && !revealed) {
+            game.frame(game.options().frameTime);
+            revealed = true;
+            EXPECT_EQ(tutorial->PlayerLevelUI->transform().localScale(), glm::vec3(1));
+            EXPECT_FALSE(tutorial->touchInput->OnlyBottomHalfScreenInputAccepted);
+        }
     }
-    ASSERT_TRUE(tutorial->IslandSet2->activeSelf()) << "the second island set never opened";
-    EXPECT_EQ(steps, (std::vector<int>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(steps, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}));
+    ASSERT_EQ(tutorialOf(game), nullptr) << "the texts stayed at step " << steps.back();
+    EXPECT_EQ(panel->transform().localScale(), glm::vec3(0));
     game.frame(game.options().frameTime);
-    EXPECT_EQ(tutorial->PlayerLevelUI->transform().localScale(), glm::vec3(1));
-    EXPECT_FALSE(tutorial->touchInput->OnlyBottomHalfScreenInputAccepted);
+    EXPECT_EQ(game.guidedAutopilot()->activity(), "done");
+}
+
+// A restart in the middle shows the same text again: the texts follow from the restored islands and
+// what the player carries.
+TEST(Guided, ATutorialRestartInTheMiddleShowsTheSameText) {
+    isles::LogCapture quiet;
+    TempDir dir;
+    const std::string save = dir.file("s.sqlite");
+    std::string before;
+    int step = 0;
+    {
+        isles::Game game(guided(save, "scenes/Tutorial.json"));
+        ASSERT_EQ(game.start(), 0);
+        isles::OnboardingTutorial* tutorial = tutorialOf(game);
+        ASSERT_NE(tutorial, nullptr);
+        // Step 9 sends the player to a site with the coins it carries.
+        while (game.scene().time().time < kChainSeconds && tutorial->shownStep() != 9) game.frame(game.options().frameTime);
+        ASSERT_EQ(tutorial->shownStep(), 9);
+        step = tutorial->shownStep();
+        before = tutorial->QuestInfoText->text;
+    }
+    isles::Game next(guided(save, "scenes/Tutorial.json"));
+    ASSERT_EQ(next.start(), 0);
+    for (int i = 0; i < 10; ++i) next.frame(next.options().frameTime);  // the island sets are restored by then
+    isles::OnboardingTutorial* tutorial = tutorialOf(next);
+    ASSERT_NE(tutorial, nullptr);
+    EXPECT_EQ(tutorial->shownStep(), step);
+    EXPECT_EQ(tutorial->QuestInfoText->text, before);
 }
 
 // Once a late island set is open (here the south island, behind the level gate a saved level opens

@@ -58,24 +58,26 @@ TEST(ScreenshotFeatures, TheStartLooksAlikeOnEveryPhoneSize) {
         ASSERT_TRUE(img) << output;
         ASSERT_EQ(img->width, s.width);
         ASSERT_EQ(img->height, s.height);
-        // The HUD is laid out on a 540-wide canvas: the quest panel's middle row is 250 units down.
+        // The HUD is laid out on a 540-wide canvas: the quest panel's middle row is 440 units down.
         const float unit = float(s.width) / 540.0f;
-        const int middle = int(250 * unit);
+        const int middle = int(440 * unit);
         const auto [left, right] = darkRun(*img, middle);
         ASSERT_GE(left, 0) << "no panel on row " << middle;
         shares.push_back(float(right - left + 1) / float(s.width));
         // The text is inside the panel: white pixels on the panel's rows lie between its ends, and
         // the rows just above and below the panel carry none.
         int inside = 0, outside = 0;
-        for (int y = int(195 * unit); y < int(305 * unit); ++y) {
+        for (int y = int(385 * unit); y < int(495 * unit); ++y) {
             for (int x = 0; x < s.width; ++x) {
                 if (!white(img->at(x, y))) continue;
                 (x > left && x < right ? inside : outside) += 1;
             }
         }
         EXPECT_GT(inside, 50);
-        EXPECT_EQ(outside, 0);
-        for (int y : {int(180 * unit), int(318 * unit)}) {
+        // Beside the panel lies the island, where a white flower or the surf may show: text spilling
+        // out of the panel would leave far more.
+        EXPECT_LT(outside, inside / 20);
+        for (int y : {int(370 * unit), int(508 * unit)}) {
             for (int x = left; x <= right; ++x) EXPECT_FALSE(white(img->at(x, y))) << "text at " << x << "," << y;
         }
         // The player's shirt: in the middle column, below the screen's middle.

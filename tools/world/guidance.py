@@ -49,7 +49,7 @@ LANGUAGE = {"type": "LanguageData", "_LEVEL": "LEVEL", "_SELL_ITEMS": "SELL ITEM
 POINTER = dict(threshold=4.0, offset=(0, 3.2, 0), speed=5.0, amplitude=0.35, arrow_z=2.2)
 JOYSTICK_TUTORIAL = dict(idle=3.0, kill=25.0)
 MAP = dict(scale=0.45, x=-0.75, y=-2.0, tile=(200, 200))
-PANEL_Y = -250
+PANEL_Y = -440  # below the resource counters (200 to 370 from the top)
 
 
 # ----------------------------------------------------------------------------------------------------
@@ -98,7 +98,7 @@ def quest_panel():
 def tutorial_panel():
     return obj("TutorialPanel", [rect((0.5, 1), pos=(0, PANEL_Y - 10), size=(500, 150))], children=[
         obj("Back", [stretch(), image("RoundedRect", "#000000B0")]),
-        obj("Text", [stretch(12), label("", 32, spriteSet=["icons/Wood.png", "icons/Currency.png", "icons/Stone.png"]
+        obj("Text", [stretch(12), label("", 32, autoSize=True, fontSizeMin=16, spriteSet=["icons/Wood.png", "icons/Currency.png", "icons/Stone.png"]
                                         + ["icons/Star.png"] * 13)]),
     ])
 
@@ -401,6 +401,43 @@ def patch(scene, templates_):
 # ----------------------------------------------------------------------------------------------------
 
 
+# What the tutorial scene's sites ask for, by the set they open: the texts send the player to a site
+# only once a backpack holds what it needs (sites 3 and 7), or to fetch and sell in loads of one
+# backpack, so every amount is reached within the first island's pace.
+TUTORIAL_NEEDS = {"IslandSet1": 10, "IslandSet2": 10, "IslandSet3": 20, "IslandSet6": 40, "IslandSet4": 20,
+                  "IslandSet5": 30, "IslandSet7": 10}
+# After the last text ("explore the world") the south island opens at the next levels of play, and
+# with it the texts go: its gate asks for a level a player reaches only after the quarry opens.
+TUTORIAL_GATE_LEVEL = 7
+
+
+def _tutorial_gate(scene):
+    for _, o in _objects(scene):
+        lock = _component(o, "LevelLock")
+        if lock is not None and lock.get("GameObjectToUnlock") == "/IslandSet8":
+            lock["requiredLevel"] = TUTORIAL_GATE_LEVEL
+
+
+def _tutorial_needs(sites):
+    for target, amount in TUTORIAL_NEEDS.items():
+        if target not in sites:
+            continue
+        site = sites[target][1]
+        entry = _component(site, "RequiredResources")["resources"][0]
+        entry["amount"] = amount
+        feedback = _find_below(site, entry["receiverAmountFeedback"] + "/Amount")
+        if feedback is not None:
+            _component(feedback, "RichTextLabel")["text"] = str(amount)
+
+
+def _find_below(o, path):
+    for part in path.split("/"):
+        o = next((c for c in o.get("children", []) if c.get("name") == part), None)
+        if o is None:
+            return None
+    return o
+
+
 def tutorial_scene(main):
     """The default world with the tutorial texts instead of the quest chain."""
     scene = copy.deepcopy(main)
@@ -411,6 +448,8 @@ def tutorial_scene(main):
     hud["children"] = [c for c in hud["children"] if c.get("name") != "QuestPanel"] + [tutorial_panel()]
     sets = _sets(scene)
     sites = _sites(scene)
+    _tutorial_needs(sites)
+    _tutorial_gate(scene)
     fields = {"touchInput": "/TouchInputCamera", "PlayerLevelUI": "/HUD/Level", "BackpackUI": "/HUD/Backpack",
               "playerDestinationPointer": "/DestinationPointer", "Player": "/Player",
               "playerHeldResources": "/Player", "QuestInfoText": "/HUD/TutorialPanel/Text",

@@ -74,8 +74,8 @@ TEST(WindowScene, DefaultSceneDrawsIslandCharacterAndHud) {
     const Count ground = countIn(*image, 40, 1050, 80, 100, [](glm::ivec4 p) { return !grassy(p); });
     EXPECT_LT(ground.hits, 20);
     // The quest panel (a fresh save shows the first quest, which keeps the backpack display hidden):
-    // a dark panel 250 px from the top with light text on it.
-    const int panelTop = 205;
+    // a dark panel 440 px from the top, below the resource counters, with light text on it.
+    const int panelTop = 395;
     const Count text = countIn(*image, kWidth / 2 - 150, panelTop, 300, 44,
                                [](glm::ivec4 p) { return p.r > 200 && p.g > 200 && p.b > 200; });
     EXPECT_GT(text.hits, 100);
