@@ -53,10 +53,10 @@ def upgrade_bar(i, line):
     ], children=[
         obj("Back", [stretch(), image("RoundedRect", "#FFFFFF26")]),
         obj("Icon", [rect((0, 0.5), pos=(50, 0), size=(66, 66)), image(line["icon"])]),
-        obj("Name", [rect((0, 1), pos=(110, -30), size=(240, 40), pivot=(0, 0.5)), label(line["name"], 26)]),
-        obj("Description", [rect((0, 0), pos=(110, 30), size=(240, 36), pivot=(0, 0.5)), label("", 21, "#D8E6F0FF")]),
-        obj("CoinIcon", [rect((1, 0.5), pos=(-236, 0), size=(38, 38)), image("Currency")]),
-        obj("Price", [rect((1, 0.5), pos=(-180, 0), size=(70, 50)), label("0", 30)]),
+        obj("Name", [rect((0, 1), pos=(96, -30), size=(200, 40), pivot=(0, 0.5)), label(line["name"], 22)]),
+        obj("Description", [rect((0, 0), pos=(96, 30), size=(200, 36), pivot=(0, 0.5)), label("", 18, "#D8E6F0FF")]),
+        obj("CoinIcon", [rect((1, 0.5), pos=(-200, 0), size=(34, 34)), image("Currency")]),
+        obj("Price", [rect((1, 0.5), pos=(-150, 0), size=(60, 50)), label("0", 28)]),
         button("Buy", "..:UpgradeBar", "UpgradeButtonPressed", "BUY", "#5AB4FFFF", pos=(-72, 0), size=(112, 64)),
     ])
 

@@ -8,6 +8,8 @@
 #include <iterator>
 #include <memory>
 
+#include "platform/audio/OggVorbisHeaders.h"
+
 #define STB_VORBIS_HEADER_ONLY
 #include <stb/stb_vorbis.h>
 
@@ -108,6 +110,14 @@ std::optional<AudioClip> AudioClip::parseOgg(std::string name, const std::uint8_
                                              std::string_view source, std::string& error, bool decode) {
     if (size < 4 || std::memcmp(bytes, "OggS", 4) != 0) return fail(error, source, "not an Ogg file (no OggS header)");
     if (size > std::size_t(INT32_MAX)) return fail(error, source, "too large for a sound clip");
+    // Headless: the length from the page headers of an intact stream, without the decoder's costly
+    // set-up. Anything the page walk does not take goes to the decoder, which judges it as always.
+    if (!decode) {
+        if (const std::optional<OggVorbisHeaders> headers = readOggVorbisHeaders(bytes, size);
+            headers && headers->channels >= 1 && headers->channels <= 2 && headers->sampleRate > 0 &&
+            headers->sampleRate <= std::uint32_t(INT32_MAX))
+            return unheard(std::move(name), framesAtMixerRate(std::size_t(headers->frames), int(headers->sampleRate)));
+    }
     int code = 0;
     std::unique_ptr<stb_vorbis, VorbisCloser> vorbis(stb_vorbis_open_memory(bytes, int(size), &code, nullptr));
     if (!vorbis) return fail(error, source, "not a readable Ogg Vorbis stream (decoder error " + std::to_string(code) + ")");

@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 
 #include "platform/audio/Mixer.h"
+#include "platform/audio/OggVorbisHeaders.h"
 
 #include "WavBytes.h"
 
@@ -113,16 +115,23 @@ std::vector<std::uint8_t> fileBytes(const std::string& path) {
 }
 
 TEST(AudioClip, AnUnheardClipHasTheNameAndLengthOfTheDecodedOneButNoSamples) {
-    const std::string ogg = std::string(ISLES_ASSETS_DIR) + "/sounds/HitWood.ogg";
     std::string error;
-    const auto heard = AudioClip::load(ogg, error);
-    const auto unheard = AudioClip::load(ogg, error, false);
-    ASSERT_TRUE(heard && unheard) << error;
-    EXPECT_TRUE(heard->decoded());
-    EXPECT_FALSE(unheard->decoded());
-    EXPECT_EQ(unheard->name(), "HitWood");
-    EXPECT_EQ(unheard->frames(), heard->frames());
-    EXPECT_FALSE(unheard->empty());
+    // Every clip the game ships: the unheard length is read from the page headers, not decoded.
+    for (const auto& entry : std::filesystem::directory_iterator(std::string(ISLES_ASSETS_DIR) + "/sounds")) {
+        if (entry.path().extension() != ".ogg") continue;
+        const auto heard = AudioClip::load(entry.path().string(), error);
+        const auto unheard = AudioClip::load(entry.path().string(), error, false);
+        ASSERT_TRUE(heard && unheard) << error;
+        EXPECT_TRUE(heard->decoded());
+        EXPECT_FALSE(unheard->decoded());
+        EXPECT_EQ(unheard->name(), entry.path().stem().string());
+        EXPECT_EQ(unheard->frames(), heard->frames()) << entry.path();
+        const auto bytes = fileBytes(entry.path().string());
+        EXPECT_TRUE(readOggVorbisHeaders(bytes.data(), bytes.size())) << entry.path();  // not the decoder's way
+        EXPECT_FALSE(unheard->empty());
+        Mixer mixer;  // nothing to mix, so nothing starts
+        EXPECT_EQ(mixer.play(*unheard), 0u);
+    }
 
     WavSpec spec;
     spec.sampleRate = AudioClip::kSampleRate / 2;
@@ -131,9 +140,6 @@ TEST(AudioClip, AnUnheardClipHasTheNameAndLengthOfTheDecodedOneButNoSamples) {
     ASSERT_TRUE(wavUnheard) << error;
     EXPECT_EQ(wavUnheard->frames(), parse(wav, error)->frames());
     EXPECT_FALSE(wavUnheard->decoded());
-
-    Mixer mixer;  // nothing to mix, so nothing starts
-    EXPECT_EQ(mixer.play(*unheard), 0u);
 }
 
 TEST(AudioClip, BrokenOggFilesGiveAnErrorThatSaysWhereAndWhat) {
@@ -151,10 +157,21 @@ TEST(AudioClip, BrokenOggFilesGiveAnErrorThatSaysWhereAndWhat) {
         {garbled, "not a readable Ogg Vorbis stream"},
     };
     for (const Case& c : cases) {
-        std::string error;
-        EXPECT_FALSE(AudioClip::parseOgg("m", c.bytes.data(), c.bytes.size(), "mem.ogg", error)) << c.message;
-        EXPECT_NE(error.find("mem.ogg: "), std::string::npos) << error;
-        EXPECT_NE(error.find(c.message), std::string::npos) << error;
+        for (const bool decode : {true, false}) {  // refused alike whether decoded or only checked
+            std::string error;
+            EXPECT_FALSE(AudioClip::parseOgg("m", c.bytes.data(), c.bytes.size(), "mem.ogg", error, decode)) << c.message << decode;
+            EXPECT_NE(error.find("mem.ogg: "), std::string::npos) << error;
+            EXPECT_NE(error.find(c.message), std::string::npos) << error;
+        }
+    }
+    // A file cut inside its last page is judged alike whether decoded or only checked.
+    const std::vector<std::uint8_t> cut(good.begin(), good.end() - 100);
+    std::string error;
+    const auto heard = AudioClip::parseOgg("m", cut.data(), cut.size(), "mem.ogg", error);
+    const auto unheard = AudioClip::parseOgg("m", cut.data(), cut.size(), "mem.ogg", error, false);
+    ASSERT_EQ(bool(heard), bool(unheard));
+    if (heard) {
+        EXPECT_EQ(unheard->frames(), heard->frames());
     }
 }
 
