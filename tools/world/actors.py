@@ -71,17 +71,21 @@ def stack_slots(prefix, x, count):
     return [obj("%s%d" % (prefix, i), pos=(x, 0.75 + 0.16 * i, -0.42)) for i in range(count)]
 
 
+# The animation states of every character (the player and the workers).
+CHARACTER_STATES = [
+    {"name": "Idle", "length": 1.6, "loop": True, "motion": "breathe"},
+    {"name": "Walking", "length": 0.7, "loop": True, "motion": "walk"},
+    {"name": "Running", "length": 0.5, "loop": True, "motion": "run"},
+    # The swing: the strike at the impact, the end a little before the clip ends.
+    {"name": "DepositReducing", "length": 0.6, "loop": False, "motion": "swing",
+     "events": [{"time": 0.3, "functionName": "ReduceNearDeposites"},
+                {"time": 0.55, "functionName": "EndReducing"}]},
+]
+
+
 def player():
     p = PLAYER
-    animator = comp("Animator", defaultState="Idle", states=[
-        {"name": "Idle", "length": 1.6, "loop": True, "motion": "breathe"},
-        {"name": "Walking", "length": 0.7, "loop": True, "motion": "walk"},
-        {"name": "Running", "length": 0.5, "loop": True, "motion": "run"},
-        # The swing: the strike at the impact, the end a little before the clip ends.
-        {"name": "DepositReducing", "length": 0.6, "loop": False, "motion": "swing",
-         "events": [{"time": 0.3, "functionName": "ReduceNearDeposites"},
-                    {"time": 0.55, "functionName": "EndReducing"}]},
-    ])
+    animator = comp("Animator", defaultState="Idle", states=CHARACTER_STATES)
     return obj("Player", tag="Character", pos=(0, 0, 0), components=[
         comp("IsPlayerCheck", isPlayer=True),
         comp("ResourcesPlayerPrefs"),

@@ -1,19 +1,7 @@
 """The worker characters: built from the same parts as the player, plus their own mind and mover."""
+from .actors import CHARACTER_STATES, stack_slots
 from .base import comp, label, mesh, obj, placed, vec
-from .layout import PLAYER, STORAGES, WORKER, island
-
-WORKER_ANIMATOR_STATES = [
-    {"name": "Idle", "length": 1.6, "loop": True},
-    {"name": "Walking", "length": 0.7, "loop": True},
-    {"name": "Running", "length": 0.5, "loop": True},
-    {"name": "DepositReducing", "length": 0.6, "loop": False,
-     "events": [{"time": 0.3, "functionName": "ReduceNearDeposites"},
-                {"time": 0.55, "functionName": "EndReducing"}]},
-]
-
-
-def stack_slots(prefix, x, count):
-    return [obj("%s%d" % (prefix, i), pos=(x, 0.75 + 0.16 * i, -0.42)) for i in range(count)]
+from .layout import PLAYER, STORAGES, WORKER
 
 
 def worker_template():
@@ -35,7 +23,7 @@ def worker_template():
              inputIdleTreshold=p["inputIdleTreshold"], moveAcceleration=w["acceleration"],
              maxMoveSpeed=w["speed"], playerAnimations=".",
              runAnimationVelocityTreshold=p["runAnimationVelocityTreshold"], isPlayerCheck="."),
-        comp("Animator", defaultState="Idle", states=WORKER_ANIMATOR_STATES),
+        comp("Animator", defaultState="Idle", states=CHARACTER_STATES),
         comp("PlayerAnimations", _animator=".", _animationsCrossFadeTime=0.1),
         comp("CurrentTools", tools=["data/Axe.json", "data/Pickaxe.json"]),
         comp("ShowTool", ToolModels=["Hand/Axe", "Hand/Pickaxe"], hidingTime=0.6),
@@ -68,7 +56,6 @@ def worker_template():
 def groups(kind, counts):
     """One group per upgrade level of the line: group i holds `counts[i]` workers around the storage."""
     st = next(s for s in STORAGES if s["type"] == kind)
-    isl = island(st["island"])
     storage = "/%s/%sVisual/%s" % (st["island"], st["island"], st["name"])
     sx, sz = st["at"]
     out = []
@@ -79,5 +66,4 @@ def groups(kind, counts):
             members.append(placed("Worker", "%sWorker%d" % (kind, k + 1), pos=(x, 0, z), overrides={
                 "WorkerOperator": {"Type": kind, "resourceExchangerDetector": storage, "requiredResources": storage}}))
         out.append(obj("%sWorkers%d" % (kind, level), active=False, children=members))
-    del isl
     return out
