@@ -66,9 +66,24 @@ void ObjectsDynamicListProximityCheck::AnyCharacterHeldResourcesProximityCheck(
     glm::vec3 pos, float detectionRadius, std::vector<HeldResources*>& result) const {
     result.clear();
     if (!objectsDynamicList) return;
-    for (HeldResources* held : objectsDynamicList->allCharactersHeldResources) {
+    const auto& characters = objectsDynamicList->allCharactersHeldResources;
+    characterSlots_.resize(characters.size());
+    for (std::size_t i = 0; i < characters.size(); ++i) {
+        // Every detector asks every frame, so the entries and bodies a few slots on are fetched
+        // early; the entry's own flag and its body's then load side by side.
+        if (i + kPrefetchAhead < characters.size()) {
+            __builtin_prefetch(characters[i + kPrefetchAhead]);
+            if (const GameObject* next = characterSlots_[i + kPrefetchAhead].body) {
+                __builtin_prefetch(next);
+                __builtin_prefetch(&next->transform());
+            }
+        }
+        HeldResources* held = characters[i];
         if (!held || !held->isPlayerCheck) continue;
-        const GameObject& body = held->isPlayerCheck->gameObject();
+        CharacterSlot& slot = characterSlots_[i];
+        if (slot.entry != held || slot.check != held->isPlayerCheck)
+            slot = {held, held->isPlayerCheck, &held->isPlayerCheck->gameObject()};
+        const GameObject& body = *slot.body;
         if (!switchedOn(body)) continue;  // the parents' flags are not consulted
         if (!inRange(body.transform().position(), pos, detectionRadius)) continue;
         reserveOnFirst(result);

@@ -62,6 +62,14 @@ public:
 private:
     mutable std::vector<Slot<DepositOperator>> depositSlots_;
     mutable std::vector<Slot<ResourceOperator>> pieceSlots_;
+    // The characters' walk goes from the entry to its player check's body: kept beside the
+    // registry too, and taken again whenever the entry or its player check differs.
+    struct CharacterSlot {
+        const HeldResources* entry = nullptr;
+        const Component* check = nullptr;
+        const GameObject* body = nullptr;
+    };
+    mutable std::vector<CharacterSlot> characterSlots_;
 };
 
 } // namespace isles

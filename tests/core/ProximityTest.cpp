@@ -179,6 +179,16 @@ TEST(Proximity, RegistriesChangedBetweenQueriesAreReadAsTheyAreNow) {
     w.lists->resourceOperators = {nullptr, a};
     a->transform().setPosition({1, 0, 0});
     EXPECT_EQ(w.query->ResourceProximityCheck({0, 0, 0}, 2), std::vector<ResourceOperator*>{a});
+
+    // A character whose player check now sits on another body is found where that body is.
+    HeldResources* held = w.character("Carrier", {1, 0, 0});
+    HeldResources* other = w.character("Other", {9, 0, 0});
+    EXPECT_EQ(w.query->AnyCharacterHeldResourcesProximityCheck({0, 0, 0}, 2), std::vector<HeldResources*>{held});
+    held->isPlayerCheck = other->isPlayerCheck;
+    EXPECT_TRUE(w.query->AnyCharacterHeldResourcesProximityCheck({0, 0, 0}, 2).empty());
+    w.lists->allCharactersHeldResources = {other, held};
+    other->transform().setPosition({0, 0, 1});
+    EXPECT_EQ(w.query->AnyCharacterHeldResourcesProximityCheck({0, 0, 0}, 2), (std::vector<HeldResources*>{other, held}));
 }
 
 TEST(Proximity, TheLastCreatedInstanceWinsUntilItsSceneUnloads) {
