@@ -55,7 +55,7 @@ struct AnimalWorld : GatheringWorld {
         trigger->isTrigger = true;
         trigger->radius = 1;
         auto* animator = a.body->addComponent<Animator>();
-        animator->states = {{"Idle", 1, true, {}}, {"Walking", 1, true, {}}};
+        animator->states = {{"Idle", 1, true, {}, "breathe"}, {"Walking", 1, true, {}, "walk"}};
         auto* animations = a.body->addComponent<PlayerAnimations>();
         animations->_animator = animator;
 

@@ -146,9 +146,9 @@ struct GatheringWorld : PickupsWorld {
         g.tools->tools = std::move(tools);
 
         auto* animator = g.body->addComponent<Animator>();
-        animator->states = {{"Idle", 1, true, {}},
-                            {"Walking", 1, true, {}},
-                            {"DepositReducing", 0.5f, false, {{0.2f, "ReduceNearDeposites"}, {0.45f, "EndReducing"}}}};
+        animator->states = {{"Idle", 1, true, {}, "breathe"},
+                            {"Walking", 1, true, {}, "walk"},
+                            {"DepositReducing", 0.5f, false, {{0.2f, "ReduceNearDeposites"}, {0.45f, "EndReducing"}}, "swing"}};
         g.animations = g.body->addComponent<PlayerAnimations>();
         g.animations->_animator = animator;
         g.animations->_animationsCrossFadeTime = 0.05f;

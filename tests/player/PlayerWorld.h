@@ -98,8 +98,8 @@ struct PlayerWorld : TestWorld {
         b.check = b.object->addComponent<IsPlayerCheck>();
         b.check->isPlayer = isPlayer;
         b.animator = b.object->addComponent<Animator>();
-        b.animator->states = {{"Idle", 2, true, {}}, {"Walking", 1, true, {}}, {"Running", 0.5f, true, {}},
-                              {"DepositReducing", 1, false, {}}};
+        b.animator->states = {{"Idle", 2, true, {}, "breathe"}, {"Walking", 1, true, {}, "walk"},
+                              {"Running", 0.5f, true, {}, "run"}, {"DepositReducing", 1, false, {}, "swing"}};
         b.animations = b.object->addComponent<PlayerAnimations>();
         b.animations->_animator = b.animator;
         b.animations->_animationsCrossFadeTime = 0.1f;

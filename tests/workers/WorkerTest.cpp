@@ -68,7 +68,7 @@ struct Yard : ExchangerWorld {
         rb->linearDamping = 6;
         rb->freezeRotationX = rb->freezeRotationY = rb->freezeRotationZ = true;
         auto* animator = body->addComponent<Animator>();
-        animator->states = {{"Idle", 1, true, {}}, {"Walking", 1, true, {}}};
+        animator->states = {{"Idle", 1, true, {}, "breathe"}, {"Walking", 1, true, {}, "walk"}};
         auto* animations = body->addComponent<PlayerAnimations>();
         animations->_animator = animator;
         marker = scene.createObject("WorkerLookDirection");
