@@ -17,6 +17,8 @@
 #include "platform/prefs/OpenPrefsStore.h"
 #include "progression/LevelLock.h"
 #include "progression/OnboardingTutorial.h"
+#include "hud/SetupLanguage.h"
+#include "hud/LanguageData.h"
 
 using namespace e2e;
 
@@ -203,5 +205,29 @@ TEST(Guided, TheTutorialTextsRemoveThemselvesOnceALateIslandIsOpen) {
         EXPECT_FALSE(tutorial->alive()) << "start " << start;
         EXPECT_EQ(panel->transform().localScale(), glm::vec3(0));
         EXPECT_EQ(game.guidedAutopilot()->activity(), "done");
+    }
+}
+
+// The shop panel's fixed labels come from the language data, whatever the panel was written with.
+TEST(Guided, TheShopPanelShowsTheLanguageDataTexts) {
+    isles::LogCapture quiet;
+    isles::Game game(guided(":memory:"));
+    ASSERT_EQ(game.start(), 0);
+    game.frame(game.options().frameTime);
+    auto* setup = game.scene().findFirst<isles::SetupLanguage>(true);
+    ASSERT_NE(setup, nullptr);
+    ASSERT_NE(setup->language, nullptr);
+    ASSERT_NE(setup->_SELL_ITEMS, nullptr);
+    ASSERT_NE(setup->_SELL_ALL, nullptr);
+    ASSERT_FALSE(setup->_SELL.empty());
+    EXPECT_EQ(setup->_SELL_ITEMS->text, setup->language->_SELL_ITEMS);
+    EXPECT_EQ(setup->_SELL_ALL->text, setup->language->_SELL_ALL);
+    for (auto* sell : setup->_SELL) EXPECT_EQ(sell->text, setup->language->_SELL);
+    EXPECT_EQ(setup->language->_SELL_ITEMS, "SELL ITEMS");
+    // They are the shop panel's own.
+    for (auto* l : {setup->_SELL_ITEMS, setup->_SELL_ALL, setup->_SELL.front()}) {
+        const isles::GameObject* o = &l->gameObject();
+        while (o && o->name() != "ShopPanel") o = o->parent();
+        EXPECT_NE(o, nullptr) << l->gameObject().name();
     }
 }

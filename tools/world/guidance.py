@@ -355,8 +355,9 @@ def _wire(scene, chain, converter, sites, sets):
 
 
 def _shop_labels(scene):
-    """The shop's fixed labels, where the shop panel has them: the title, each bar's sell button and
-    the sell-all button, found by their names or by the English text they were written with."""
+    """The shop's fixed labels, where the shop panel has them: the title (the panel's own), each bar's
+    sell button and the sell-all button, found by their names or by the English text they were written
+    with."""
     lang = _component(_find(scene, "/Language"), "SetupLanguage")
     sells = []
     for p, o in _objects(scene):
@@ -365,7 +366,7 @@ def _shop_labels(scene):
             continue
         n = o.get("name", "")
         said = text.get("text", "").replace("<b>", "").replace("</b>", "").strip().upper()
-        if n == "SellItemsLabel" or said == LANGUAGE["_SELL_ITEMS"]:
+        if n == "SellItemsLabel" or said == LANGUAGE["_SELL_ITEMS"] or p.endswith("/ShopPanel/Title"):
             lang["_SELL_ITEMS"] = p
         elif n == "SellLabel" or said == LANGUAGE["_SELL"]:
             sells.append(p)
