@@ -87,7 +87,7 @@ def quest_panel():
     return obj("QuestPanel", [rect((0.5, 1), pos=(0, PANEL_Y), size=(470, 118))], children=[
         obj("Back", [stretch(), image("RoundedRect", "#000000B0")]),
         obj("Icon", [rect((0, 0.5), pos=(58, 0), size=(84, 84)), image("Wood")]),
-        obj("Text", [rect((0, 1), (1, 1), pos=(55, -34), size=(-130, 50)), label("", 34)]),
+        obj("Text", [rect((0, 1), (1, 1), pos=(55, -34), size=(-130, 50)), label("", 34, autoSize=True, fontSizeMin=18)]),
         obj("BarBack", [rect((0, 0), (1, 0), pos=(55, 30), size=(-150, 30)), image("RoundedRect", "#FFFFFF40")]),
         obj("Bar", [rect((0, 0), (1, 0), pos=(55, 30), size=(-150, 30)),
                     image("RoundedRect", "#FFD54AFF", fillMethod="Horizontal", fillAmount=0)]),
@@ -136,7 +136,7 @@ def info_panel():
                              comp("UIinfo", UIinfoTitle="Title", UIinfoText="Text", ShowTime=0.3, ShowEase="OutBack",
                                   HideTime=0.2, HideEase="InSine")], scale=(0, 0, 0), children=[
         obj("Back", [stretch(), image("RoundedRect", "#000000C0")]),
-        obj("Title", [rect((0, 1), (1, 1), pos=(0, -28), size=(-20, 40)), label("", 32, "#FFE08AFF")]),
+        obj("Title", [rect((0, 1), (1, 1), pos=(0, -28), size=(-20, 40)), label("", 32, "#FFE08AFF", autoSize=True, fontSizeMin=16)]),
         obj("Text", [rect((0, 0), (1, 1), pos=(0, -18), size=(-30, -56)), label("", 24)]),
     ])
 
