@@ -83,6 +83,19 @@ CHARACTER_STATES = [
 ]
 
 
+def gathering_kit():
+    """What lets a character chop and break: its tools, the one shown in the hand, the deposit
+    detector and the swing. The player and the workers carry the same kit."""
+    return [
+        comp("CurrentTools", tools=["data/Axe.json", "data/Pickaxe.json"]),
+        comp("ShowTool", ToolModels=["Hand/Axe", "Hand/Pickaxe"], hidingTime=0.6),
+        comp("ObjectsToInteractDetector", depositReducing=".", movePlayer=".", showTool=".", currentTools=".",
+             isPlayerCheck="."),
+        comp("DepositReducing", cutTime=0.3, animationAfterCutTime=0.25, playerAnimations=".", currentTools=".",
+             isPlayerCheck="."),
+    ]
+
+
 def player():
     p = PLAYER
     animator = comp("Animator", defaultState="Idle", states=CHARACTER_STATES)
@@ -109,12 +122,7 @@ def player():
         comp("PlayerAnimations", _animator=".", _animationsCrossFadeTime=0.1),
         comp("PlayerWalkingSounds", movePlayer=".", timeBetweenStepsSounds=0.3),
         comp("StompingParticle", stompingParticle="Dust", movePlayer="."),
-        comp("CurrentTools", tools=["data/Axe.json", "data/Pickaxe.json"]),
-        comp("ShowTool", ToolModels=["Hand/Axe", "Hand/Pickaxe"], hidingTime=0.6),
-        comp("ObjectsToInteractDetector", depositReducing=".", movePlayer=".", showTool=".", currentTools=".",
-             isPlayerCheck="."),
-        comp("DepositReducing", cutTime=0.3, animationAfterCutTime=0.25, playerAnimations=".", currentTools=".",
-             isPlayerCheck="."),
+        *gathering_kit(),
         comp("CollectedResourceFeedback", resourceType="Wood", prefabScale=0.8, fillFactor=0.5,
              ResourcePrefabPlaces=["Stack/Wood%d" % i for i in range(10)], heldResources=".",
              resourcesPoolManager="/ResourcesPool", Resource_Blank="prefabs/ResourceBlank.json"),

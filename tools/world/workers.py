@@ -1,5 +1,5 @@
 """The worker characters: built from the same parts as the player, plus their own mind and mover."""
-from .actors import CHARACTER_STATES, stack_slots
+from .actors import CHARACTER_STATES, gathering_kit, stack_slots
 from .base import comp, label, mesh, obj, placed, vec
 from .layout import PLAYER, STORAGES, WORKER
 
@@ -25,12 +25,7 @@ def worker_template():
              runAnimationVelocityTreshold=p["runAnimationVelocityTreshold"], isPlayerCheck="."),
         comp("Animator", defaultState="Idle", states=CHARACTER_STATES),
         comp("PlayerAnimations", _animator=".", _animationsCrossFadeTime=0.1),
-        comp("CurrentTools", tools=["data/Axe.json", "data/Pickaxe.json"]),
-        comp("ShowTool", ToolModels=["Hand/Axe", "Hand/Pickaxe"], hidingTime=0.6),
-        comp("ObjectsToInteractDetector", depositReducing=".", movePlayer=".", showTool=".", currentTools=".",
-             isPlayerCheck="."),
-        comp("DepositReducing", cutTime=0.3, animationAfterCutTime=0.25, playerAnimations=".", currentTools=".",
-             isPlayerCheck="."),
+        *gathering_kit(),
         comp("CollectedResourceFeedback", resourceType="Wood", prefabScale=0.8, fillFactor=1,
              ResourcePrefabPlaces=["Stack/Wood%d" % i for i in range(slots)], heldResources=".",
              resourcesPoolManager="/ResourcesPool", Resource_Blank="prefabs/ResourceBlank.json"),
