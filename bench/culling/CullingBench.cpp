@@ -27,7 +27,7 @@
 #include "platform/sceneview/MeshRenderer.h"
 #include "platform/sceneview/SceneCamera.h"
 #include "platform/sceneview/SceneRenderer.h"
-#include "platform/window/VirtualDisplay.h"
+#include "../support/OffscreenGl.h"
 #include "platform/window/Window.h"
 #include "progression/BumpUnlockedObject.h"
 #include "view/HideObjectsFarFromPlayer.h"
@@ -88,12 +88,7 @@ void BM_CullingPass(benchmark::State& state) {
 }
 BENCHMARK(BM_CullingPass)->Unit(benchmark::kMicrosecond);
 
-struct GlContext {
-    std::unique_ptr<Window> window;
-    std::unique_ptr<GlRenderer> renderer;
-    std::string error;
-};
-GlContext* gl = nullptr;
+bench::OffscreenGl* gl = nullptr;
 
 void BM_ChainFrame(benchmark::State& state) {
     if (!gl || !gl->renderer) {
@@ -161,29 +156,11 @@ BENCHMARK(BM_ChainFrame)->ArgName("culling")->Arg(1)->Arg(0)->Unit(benchmark::kM
 int main(int argc, char** argv) {
     using namespace isles;
     benchmark::Initialize(&argc, argv);
-    VirtualDisplay display;
-    GlContext context;
-    if (display.ensure(&context.error)) {
-        WindowSettings ws;
-        ws.hidden = true;
-        ws.vsync = false;
-        ws.samples = 0;
-        ws.width = kWidth;
-        ws.height = kHeight;
-        context.window = Window::create(ws, &context.error);
-        if (context.window) {
-            RendererSettings rs;
-            rs.desktopGl = context.window->flavour() == GlFlavour::Desktop33;
-            rs.offscreen = true;
-            rs.samples = 0;
-            context.renderer = GlRenderer::create(rs, &context.error);
-        }
-    }
+    bench::OffscreenGl context;
+    context.open(kWidth, kHeight);
     gl = &context;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    context.renderer.reset();
-    context.window.reset();
     gl = nullptr;
     return 0;
 }

@@ -17,7 +17,7 @@
 #include "platform/render/gl/GlRenderer.h"
 #include "app/models/Models.h"
 #include "platform/render/EnvironmentMeshes.h"
-#include "platform/window/VirtualDisplay.h"
+#include "../support/OffscreenGl.h"
 #include "platform/window/Window.h"
 
 namespace isles {
@@ -93,13 +93,7 @@ void BM_BuildFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildFrame)->Unit(benchmark::kMicrosecond);
 
-struct GlContext {
-    std::unique_ptr<Window> window;
-    std::unique_ptr<GlRenderer> renderer;
-    std::string error;
-};
-
-GlContext* gl = nullptr;
+bench::OffscreenGl* gl = nullptr;
 
 void BM_GlFrame(benchmark::State& state) {
     if (!gl || !gl->renderer) {
@@ -127,27 +121,11 @@ BENCHMARK(BM_GlFrame)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv) {
     using namespace isles;
     benchmark::Initialize(&argc, argv);
-    VirtualDisplay display;
-    GlContext context;
-    if (display.ensure(&context.error)) {
-        WindowSettings ws;
-        ws.hidden = true;
-        ws.vsync = false;
-        ws.samples = 0;
-        context.window = Window::create(ws, &context.error);
-        if (context.window) {
-            RendererSettings rs;
-            rs.desktopGl = context.window->flavour() == GlFlavour::Desktop33;
-            rs.offscreen = true;
-            rs.samples = 0;
-            context.renderer = GlRenderer::create(rs, &context.error);
-        }
-    }
+    bench::OffscreenGl context;
+    context.open();
     gl = &context;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    context.renderer.reset();
-    context.window.reset();
     gl = nullptr;
     return 0;
 }
