@@ -45,3 +45,9 @@ int runWindowedFromModule(Game& game) {
 }
 
 } // namespace isles
+
+#if defined(__SANITIZE_ADDRESS__)
+// LeakSanitizer takes its suppressions from the program, not from the module that opens the window:
+// the system's session-bus library, started by SDL's video layer there, keeps a buffer it never frees.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+#endif
