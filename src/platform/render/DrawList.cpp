@@ -26,24 +26,43 @@ float maxScale(const glm::mat4& m) {
     return std::sqrt(std::max({sx, sy, sz}));
 }
 
-// Starts a new run when the texture or the clipping changes, else extends the last one.
-void addToRuns(std::vector<QuadRun>& runs, TextureId texture, bool particle, bool scissor, const glm::ivec4& rect,
-               std::uint32_t quadIndex) {
+// Extends the last run, taking a free slot for a texture it lacks; starts a new run when the
+// clipping changes or the slots are full. Answers the quad's slot.
+float addToRuns(std::vector<QuadRun>& runs, TextureId texture, bool particle, bool scissor, const glm::ivec4& rect,
+                std::uint32_t quadIndex) {
+    const QuadTexture wanted{texture, particle};
     if (!runs.empty()) {
         QuadRun& last = runs.back();
-        if (last.texture == texture && last.particle == particle && last.scissor == scissor && (!scissor || last.scissorRect == rect)) {
-            last.quadCount++;
-            return;
+        if (last.scissor == scissor && (!scissor || last.scissorRect == rect)) {
+            for (std::uint32_t s = 0; s < last.textureCount; ++s) {
+                if (last.textures[s] == wanted) {
+                    last.quadCount++;
+                    return float(s);
+                }
+            }
+            if (last.textureCount < kQuadTextureSlots) {
+                last.textures[last.textureCount] = wanted;
+                last.quadCount++;
+                return float(last.textureCount++);
+            }
         }
     }
-    runs.push_back(QuadRun{texture, particle, quadIndex, 1, scissor, rect});
+    QuadRun run;
+    run.textures[0] = wanted;
+    run.textureCount = 1;
+    run.firstQuad = quadIndex;
+    run.quadCount = 1;
+    run.scissor = scissor;
+    run.scissorRect = rect;
+    runs.push_back(run);
+    return 0.0f;
 }
 
 void pushQuad(std::vector<QuadVertex>& out, const glm::vec3 corners[4], const glm::vec4& uv, glm::u8vec4 color,
-              glm::vec2 fill) {
+              glm::vec2 fill, float slot) {
     const glm::vec2 uvs[4] = {{uv.x, uv.y}, {uv.z, uv.y}, {uv.z, uv.w}, {uv.x, uv.w}};
     const glm::vec2 locals[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-    for (int i = 0; i < 4; ++i) out.push_back(QuadVertex{corners[i], uvs[i], color, locals[i], fill});
+    for (int i = 0; i < 4; ++i) out.push_back(QuadVertex{corners[i], uvs[i], color, locals[i], fill, slot});
 }
 
 } // namespace
@@ -124,8 +143,8 @@ void DrawList::buildWorldQuads(const RenderWorld& world, const Camera& camera) {
             const float h = ps->sizeOf(p) * 0.5f;
             const glm::vec3 corners[4] = {p.position - right * h - up * h, p.position + right * h - up * h,
                                           p.position + right * h + up * h, p.position - right * h + up * h};
-            pushQuad(worldVertices, corners, kFullUv, toBytes(ps->colorOf(p)), {0, 0});
-            addToRuns(worldRuns, ps->settings().texture, true, false, {}, quad++);
+            const float slot = addToRuns(worldRuns, ps->settings().texture, true, false, {}, quad++);
+            pushQuad(worldVertices, corners, kFullUv, toBytes(ps->colorOf(p)), {0, 0}, slot);
             stats.particles++;
         }
     }
@@ -144,8 +163,8 @@ void DrawList::buildWorldQuads(const RenderWorld& world, const Camera& camera) {
                 {rc.x, rc.y}, {rc.x + rc.width, rc.y}, {rc.x + rc.width, rc.y + rc.height}, {rc.x, rc.y + rc.height}};
             for (int i = 0; i < 4; ++i) corners[i] = glm::vec3(r.transform * glm::vec4(local[i], 0.0f, 1.0f));
         }
-        pushQuad(worldVertices, corners, r.quad.uv, toBytes(r.quad.color), {0, 0});
-        addToRuns(worldRuns, r.quad.texture, false, false, {}, quad++);
+        const float slot = addToRuns(worldRuns, r.quad.texture, false, false, {}, quad++);
+        pushQuad(worldVertices, corners, r.quad.uv, toBytes(r.quad.color), {0, 0}, slot);
         stats.worldQuads++;
     }
 }
@@ -173,8 +192,8 @@ void DrawList::buildUiQuads(const RenderWorld& world) {
                                       {rc.x + rc.width, rc.y, 0.0f},
                                       {rc.x + rc.width, rc.y + rc.height, 0.0f},
                                       {rc.x, rc.y + rc.height, 0.0f}};
-        pushQuad(uiVertices, corners, uv, toBytes(q.color), fill);
-        addToRuns(uiRuns, q.texture, false, r.scissor, r.scissorRect, quad++);
+        const float slot = addToRuns(uiRuns, q.texture, false, r.scissor, r.scissorRect, quad++);
+        pushQuad(uiVertices, corners, uv, toBytes(q.color), fill, slot);
         stats.uiQuads++;
     }
 }

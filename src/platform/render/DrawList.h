@@ -1,8 +1,10 @@
 #pragma once
 // One frame's drawing worked out on the CPU: renderer instances grouped by (material, mesh,
 // sub-mesh) into instanced batches, and every quad (particles, world sprites, UI) turned into
-// vertices in runs that share a texture. The GL renderer plays it back; tests and benchmarks
+// vertices in runs of up to kQuadTextureSlots textures, each vertex naming its run's slot, so a run
+// keeps the quads' order whatever pictures they show. The GL renderer plays it back; tests and benchmarks
 // read it to see how many draw calls a frame costs. Buffers keep their capacity between frames.
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -26,17 +28,27 @@ struct MeshBatch {
     std::uint32_t instanceCount = 0;
 };
 
+// How many textures one quad run may use (one draw call binds them all).
+inline constexpr std::size_t kQuadTextureSlots = 8;
+
 struct QuadVertex {
     glm::vec3 position{0.0f};
     glm::vec2 uv{0.0f};
     glm::u8vec4 color{255};
     glm::vec2 local{0.0f}; // 0..1 across the quad, for the radial fill
     glm::vec2 fill{0.0f};  // (1 = radial, amount)
+    float slot = 0.0f;     // which of its run's textures the quad shows
+};
+
+struct QuadTexture {
+    TextureId texture; // none = white, or the soft round dot for particles
+    bool particle = false;
+    bool operator==(const QuadTexture&) const = default;
 };
 
 struct QuadRun {
-    TextureId texture; // none = white, or the soft round dot for particles
-    bool particle = false;
+    std::array<QuadTexture, kQuadTextureSlots> textures{};
+    std::uint32_t textureCount = 0;
     std::uint32_t firstQuad = 0;
     std::uint32_t quadCount = 0;
     bool scissor = false;

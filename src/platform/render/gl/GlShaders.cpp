@@ -2,6 +2,17 @@
 
 namespace isles::glsl {
 
+std::string flatShaded(const char* meshSource) {
+    std::string s = meshSource;
+    for (const char* decl : {"out vec3 vNormal;", "out vec4 vColor;", "in vec3 vNormal;", "in vec4 vColor;"}) {
+        const std::string d = decl;
+        // At the start of a line only, so "out" in "in" declarations is not matched twice.
+        for (std::size_t at = s.find("\n" + d); at != std::string::npos; at = s.find("\n" + d, at + d.size() + 6))
+            s.insert(at + 1, "flat ");
+    }
+    return s;
+}
+
 // Shared by the lit, unlit and water programs. Locations 4..7 hold the per-instance matrix.
 const char* const kMeshVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
@@ -173,31 +184,51 @@ layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec2 aLocal;
 layout(location = 4) in vec2 aFill;
+layout(location = 5) in float aSlot;
 uniform mat4 uViewProj;
 out vec2 vUv;
 out vec4 vColor;
 out vec2 vLocal;
 out vec2 vFill;
+flat out int vSlot;
 void main() {
     vUv = aUv;
     vColor = aColor;
     vLocal = aLocal;
     vFill = aFill;
+    vSlot = int(aSlot + 0.5);
     gl_Position = uViewProj * vec4(aPosition, 1.0);
 }
 )";
 
-// A radial fill keeps the part of the quad swept clockwise from twelve o'clock.
+// A quad shows one of its run's textures (GLSL ES indexes samplers by constants only). The
+// gradients are taken before the choice, so mipmapped pictures pick their level as they would
+// drawn alone. A radial fill keeps the part of the quad swept clockwise from twelve o'clock.
 const char* const kQuadFragment = R"(#version 300 es
 precision highp float;
 in vec2 vUv;
 in vec4 vColor;
 in vec2 vLocal;
 in vec2 vFill;
-uniform sampler2D uTexture;
+flat in int vSlot;
+uniform sampler2D uTextures[8];
 out vec4 fragColor;
+vec4 picture() {
+    vec2 dx = dFdx(vUv);
+    vec2 dy = dFdy(vUv);
+    switch (vSlot) {
+    case 0: return textureGrad(uTextures[0], vUv, dx, dy);
+    case 1: return textureGrad(uTextures[1], vUv, dx, dy);
+    case 2: return textureGrad(uTextures[2], vUv, dx, dy);
+    case 3: return textureGrad(uTextures[3], vUv, dx, dy);
+    case 4: return textureGrad(uTextures[4], vUv, dx, dy);
+    case 5: return textureGrad(uTextures[5], vUv, dx, dy);
+    case 6: return textureGrad(uTextures[6], vUv, dx, dy);
+    default: return textureGrad(uTextures[7], vUv, dx, dy);
+    }
+}
 void main() {
-    vec4 c = texture(uTexture, vUv) * vColor;
+    vec4 c = picture() * vColor;
     if (vFill.x > 0.5) {
         vec2 p = vLocal - 0.5;
         float turn = atan(p.x, p.y) / 6.28318530718;
