@@ -3,7 +3,7 @@
 # the browser's own storage, audio and input replace SDL2, SQLite and GLES.
 set(isles_sysinclude ${CMAKE_BINARY_DIR}/sysinclude)
 file(MAKE_DIRECTORY ${isles_sysinclude})
-foreach(lib glm nlohmann stb)
+foreach(lib glm nlohmann rapidjson stb)
   if(NOT EXISTS /usr/include/${lib})
     message(FATAL_ERROR "/usr/include/${lib} is missing: run tools/install-deps")
   endif()

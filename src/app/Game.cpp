@@ -7,7 +7,6 @@
 #include <filesystem>
 
 #include "app/Autopilot.h"
-#include "app/Backends.h"
 #include "app/GuidedAutopilot.h"
 #include "app/GameComponents.h"
 #include "app/GameModels.h"
@@ -46,7 +45,7 @@ Services Game::services() {
     return s;
 }
 
-int Game::start(InputBackend* windowInput) {
+int Game::start(InputBackend* windowInput, DeviceOutputs devices) {
     savePath_ = options_.save.empty() ? defaultSavePath() : options_.save;
     PrefsOpenResult opened = openPrefsStore(savePath_);
     if (!opened) {
@@ -97,13 +96,10 @@ int Game::start(InputBackend* windowInput) {
     input_ = std::make_unique<Input>(*windowInput, glm::ivec2(options_.width, options_.height));
 
     // Headless runs hear nothing but count what played; haptic pulses are logged there.
-    if (options_.headless) {
-        audio_ = std::make_unique<SilentAudioBackend>();
-        haptics_ = std::make_unique<LogHaptics>();
-    } else {
-        audio_ = makeDeviceAudio();
-        haptics_ = makeDeviceHaptics();
-    }
+    if (options_.headless || !devices.audio) audio_ = std::make_unique<SilentAudioBackend>();
+    else audio_ = std::move(devices.audio);
+    if (options_.headless || !devices.haptics) haptics_ = std::make_unique<LogHaptics>();
+    else haptics_ = std::move(devices.haptics);
 
     if (!options_.timeline.empty()) {
         if (const std::string err = timeline_.open(options_.timeline); !err.empty()) {

@@ -7,8 +7,10 @@
 #include "app/Options.h"
 #include "app/Timeline.h"
 #include "app/UnlockLog.h"
+#include "platform/audio/AudioBackend.h"
 #include "platform/data/AssetLibrary.h"
 #include "platform/data/ComponentRegistry.h"
+#include "platform/haptics/Haptics.h"
 #include "platform/input/Input.h"
 #include "platform/input/ScriptedInputBackend.h"
 #include "platform/prefs/PrefsStore.h"
@@ -23,8 +25,6 @@ class AnalyticsClient;
 class Autopilot;
 class GuidedAutopilot;
 class InputBackend;
-class AudioBackend;
-class Haptics;
 class RecordingInputBackend;
 
 class Game {
@@ -32,9 +32,16 @@ public:
     explicit Game(const Options& options);
     ~Game();
 
+    // The sound and haptics of a game with a screen (Backends.h); a headless game, or one given
+    // none, hears nothing but counts what played and logs its haptic pulses.
+    struct DeviceOutputs {
+        std::unique_ptr<AudioBackend> audio;
+        std::unique_ptr<Haptics> haptics;
+    };
+
     // Opens the save and loads the first scene; on failure prints what and where and returns the
     // process exit code (non-zero); 0 when ready.
-    int start(InputBackend* windowInput = nullptr);
+    int start(InputBackend* windowInput = nullptr, DeviceOutputs devices = {});
 
     // Runs one frame of `delta` unscaled seconds, then performs a scene change the game asked for.
     // False when a scene change failed to load (already reported).

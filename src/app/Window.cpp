@@ -8,6 +8,7 @@
 #include <string>
 #include <thread>
 
+#include "app/Backends.h"
 #include "app/Game.h"
 #include "app/Report.h"
 #include "platform/input/SdlInputBackend.h"
@@ -53,7 +54,7 @@ int runWindowed(Game& game) {
         return 1;
     }
     SdlInputBackend input({window->width(), window->height()});
-    if (const int rc = game.start(&input); rc != 0) return rc;
+    if (const int rc = game.start(&input, {makeDeviceAudio(), makeDeviceHaptics()}); rc != 0) return rc;
 
     // The quality settings drive vertical sync and the frame-rate cap, also when the game changes them.
     QualitySettings& quality = game.quality();

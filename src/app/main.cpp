@@ -10,6 +10,7 @@
 #include "app/Options.h"
 #include "app/Report.h"
 #include "app/Window.h"
+#include "app/WindowModule.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/OpenPrefsStore.h"
 
@@ -98,5 +99,9 @@ int main(int argc, char** argv) {
         if (const int rc = game.start(); rc != 0) return rc;
         return runHeadless(game);
     }
+#ifdef ISLES_WINDOW_MODULE
+    return runWindowedFromModule(game);
+#else
     return runWindowed(game);
+#endif
 }

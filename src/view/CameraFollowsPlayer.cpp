@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 #include "core/Rounding.h"
 #include "platform/scene/GameObject.h"
@@ -28,7 +29,13 @@ std::string textF2(float v) {
 void CameraFollowsPlayer::onFrame() {
     cameraSpeed = speedSlider->value;
     mode = nearest(modeSlider->value);
-    debugCameraText->text = "Mode: " + textF0(mode) + "\nCamera Speed: " + textF2(cameraSpeed);
+    // The text is made again only when what it shows changed; the label gets it every frame.
+    if (debugText_.empty() || shownMode_ != mode || std::memcmp(&shownSpeed_, &cameraSpeed, sizeof cameraSpeed) != 0) {
+        debugText_ = "Mode: " + textF0(mode) + "\nCamera Speed: " + textF2(cameraSpeed);
+        shownMode_ = mode;
+        shownSpeed_ = cameraSpeed;
+    }
+    if (debugCameraText->text != debugText_) debugCameraText->text = debugText_;
     previousFrameTime = time().time;
 }
 

@@ -3,6 +3,8 @@
 // speed) every frame by two tuning sliders. Variants 1, 2, 3 and 7 run after all other per-frame
 // work, 4, 5 and 6 in the physics steps; any other mode leaves the rig where it is. The rig's
 // rotation is never touched.
+#include <string>
+
 #include <glm/vec3.hpp>
 
 #include "platform/scene/Component.h"
@@ -37,6 +39,11 @@ public:
     void describe(Fields& f) override;
 
 private:
+    // The debug text as last made, and the mode and speed it shows.
+    std::string debugText_;
+    int shownMode_ = 0;
+    float shownSpeed_ = 0;
+
     void lerpTowardPlayer(float t);
 };
 

@@ -3,6 +3,7 @@
 // every fifth): an object is shown while at least one of eight points on the border of its
 // footprint, scaled by seenByCameraSizeSafetyScaleFactor, is on screen, and hidden otherwise.
 // Renderers switch only when the seen state differs from isShown.
+#include <cstdint>
 #include <vector>
 
 #include "platform/scene/Component.h"
@@ -39,11 +40,18 @@ private:
 
     // The pass reads, for each object, its marker, its object and its transform: three pointers kept
     // side by side so the three reads do not wait on each other, and fetched ahead of the test.
+    // With them the last answer and what it was made from (the projection's and the transform's
+    // versions and the half sizes): while all of them stay the same the answer does too, so an
+    // object that did not move under a camera that did not either is not projected again.
     // Rebuilt for any slot whose marker differs from ObjectsToHideCheck.
     struct Tested {
         HideThisIfIsFarFromPlayer* marker = nullptr;
         const GameObject* object = nullptr;
         const Transform* transform = nullptr;
+        std::uint32_t projection = 0;  // 0: no answer kept
+        std::uint32_t pose = 0;
+        float w = 0, h = 0;
+        bool seen = false;
     };
     std::vector<Tested> tested_;
     void refreshTested();

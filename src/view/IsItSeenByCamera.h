@@ -4,6 +4,7 @@
 // of the projected point is not looked at, so a point behind the camera counts where the projection
 // mirrors it to.
 #include <cmath>
+#include <cstdint>
 
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
@@ -32,10 +33,29 @@ public:
         return positionOnUI.x > 0.0f && positionOnUI.x < width_ && positionOnUI.y > 0.0f && positionOnUI.y < height_;
     }
     // The same answer as IsSeen on the eight border points of a footprint (half sizes w along x and h
-    // along z, at the centre's height), all eight tested in culling's order with positionOnUI left at
-    // the last one; true when any is on screen. The points are projected as the centre's projection
-    // plus the projected half axes, with no division but the last point's.
-    bool IsFootprintSeen(glm::vec3 centre, float w, float h);
+    // along z, at the centre's height), with positionOnUI left at the last one (the centre minus the
+    // half z axis); true when any is on screen. Most footprints are answered from the ranges of the
+    // screen edges over them; only those across an edge of the view take the eight projections.
+    bool IsFootprintSeen(glm::vec3 centre, float w, float h) {
+        if (!cam || projectedFrame_ != time().frameCount) {
+            if (!refreshProjection()) return false;
+        }
+        keepLastPosition(centre, h);
+        return footprintInView(centre, w, h);
+    }
+    // For a pass over many footprints in one frame: makes this frame's projection once (false when
+    // there is no camera, when every footprint counts as unseen). After a true answer, for the rest
+    // of the frame, PreparedFootprintSeen answers as IsFootprintSeen but leaves positionOnUI alone.
+    bool PrepareFootprints() {
+        if (cam && projectedFrame_ == time().frameCount) return true;
+        return refreshProjection();
+    }
+    bool PreparedFootprintSeen(glm::vec3 centre, float w, float h) const { return footprintInView(centre, w, h); }
+    // Changes whenever this frame's projection differs from the one before (counted from 1 once
+    // there was one): the answer for a footprint that did not change stays the same until then.
+    std::uint32_t ProjectionVersion() const { return projectionVersion_; }
+    // The eight projections one by one with nothing skipped: what IsFootprintSeen agrees with.
+    bool FootprintSeenPointByPoint(glm::vec3 centre, float w, float h);
     glm::vec2 lastScreenPosition() const { return positionOnUI; }
 
     void onStart() override;
@@ -52,8 +72,26 @@ private:
     glm::mat4 toScreen_{1.0f};
     long projectedFrame_ = -1;
     float width_ = 0, height_ = 0;
+    std::uint32_t projectionVersion_ = 0;
+    // The four edges of the screen as linear functions of a world point, one per lane: x,
+    // width * w - x, y and height * w - y of its projection (a point is on screen when all four are
+    // positive, or all negative behind the camera). Coefficients of the point's x, y, z and of 1,
+    // their sizes along the footprint's two axes, and the slack per unit of the point's size; the
+    // same for the depth w. Made with toScreen_.
+    using Lanes = float __attribute__((vector_size(16)));
+    struct Edges {
+        Lanes x{}, y{}, z{}, one{}, absX{}, absZ{}, slack{};
+        glm::vec4 depth{0.0f};
+        float depthAbsX = 0, depthAbsZ = 0, depthSlack = 0;
+    };
+    Edges edges_;
+
     // False when there is no camera to project through.
     bool refreshProjection();
+    // IsFootprintSeen's answer once this frame's projection is made.
+    bool footprintInView(glm::vec3 centre, float w, float h) const;
+    bool eightPointsSeen(glm::vec3 centre, float w, float h) const;
+    void keepLastPosition(glm::vec3 centre, float h);
 };
 
 } // namespace isles

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -113,28 +114,91 @@ TEST_F(CullingTest, TheOnScreenTestIsStrictAtEveryEdgeAndMatchesTheCameraProject
     }
 }
 
-TEST_F(CullingTest, TheFootprintTestAnswersAsItsEightPointsDo) {
-    cam->projection = CameraProjection::Perspective;
-    cam->fieldOfView = 70;
-    camera->transform().setPosition({0, 11.6f, -17});
-    camera->transform().setEulerAngles({32, 0, 0});
-    frames(1);
-    int seenCount = 0;
-    for (int i = 0; i < 400; ++i) {
-        const glm::vec3 c{float(i % 20) * 4 - 40, float(i % 3) - 1, float(i / 20) * 4 - 30};
-        const float w = 0.5f + float(i % 7), h = 0.5f + float(i % 5);
-        const glm::vec3 points[8] = {{c.x + w, c.y, c.z + h}, {c.x - w, c.y, c.z - h}, {c.x - w, c.y, c.z + h},
-                                     {c.x + w, c.y, c.z - h}, {c.x + w, c.y, c.z},     {c.x - w, c.y, c.z},
-                                     {c.x, c.y, c.z + h},     {c.x, c.y, c.z - h}};
-        bool any = false;
-        for (const glm::vec3& p : points) any |= seen->IsSeen(p);
-        const glm::vec2 last = seen->lastScreenPosition();
-        EXPECT_EQ(seen->IsFootprintSeen(c, w, h), any) << c.x << " " << c.z;
-        EXPECT_NEAR(seen->lastScreenPosition().x, last.x, 1e-2f + 1e-5f * std::abs(last.x));
-        seenCount += any ? 1 : 0;
+TEST_F(CullingTest, TheFootprintTestAnswersAsItsEightPointsDoForEveryCameraPose) {
+    // Footprints inside the view, across its edges, around the camera, behind it (where the
+    // projection mirrors them), across the camera plane and far larger than the view, each asked
+    // through the footprint test, its point-by-point form and eight IsSeen calls.
+    struct Pose {
+        CameraProjection projection;
+        float fov;
+        glm::vec3 at;
+        glm::vec3 euler;
+    };
+    const Pose poses[] = {
+        {CameraProjection::Perspective, 70, {0, 11.6f, -17}, {32, 0, 0}},  // the game's view
+        {CameraProjection::Perspective, 50, {3, 12, -9}, {60, 25, 0}},
+        {CameraProjection::Perspective, 90, {-2, 1, 4}, {5, 170, 12}},     // low, rolled, facing back
+        {CameraProjection::Perspective, 30, {0, 0.5f, 0}, {0, 0, 0}},      // at the footprints' height
+        {CameraProjection::Perspective, 60, {0, 40, 0}, {90, 0, 0}},       // straight down
+        {CameraProjection::Orthographic, 0, {0, 20, 0}, {90, 0, 0}},
+        {CameraProjection::Orthographic, 0, {5, 8, -12}, {35, -20, 3}},
+    };
+    int seenCount = 0, total = 0;
+    for (const Pose& pose : poses) {
+        cam->projection = pose.projection;
+        if (pose.fov > 0) cam->fieldOfView = pose.fov;
+        camera->transform().setPosition(pose.at);
+        camera->transform().setEulerAngles(pose.euler);
+        frames(1);
+        for (int i = 0; i < 600; ++i) {
+            const glm::vec3 c{float(i % 20) * 4 - 40 + pose.at.x, float(i % 3) - 1, float(i / 20) * 3 - 45 + pose.at.z};
+            float w = 0.25f + float(i % 7), h = 0.25f + float(i % 5);
+            if (i % 11 == 0) w *= 40;  // around the whole view
+            if (i % 13 == 0) h = -h;   // the same eight points
+            const glm::vec3 points[8] = {{c.x + w, c.y, c.z + h}, {c.x - w, c.y, c.z - h}, {c.x - w, c.y, c.z + h},
+                                         {c.x + w, c.y, c.z - h}, {c.x + w, c.y, c.z},     {c.x - w, c.y, c.z},
+                                         {c.x, c.y, c.z + h},     {c.x, c.y, c.z - h}};
+            bool any = false;
+            for (const glm::vec3& p : points) any |= seen->IsSeen(p);
+            const bool pointByPoint = seen->FootprintSeenPointByPoint(c, w, h);
+            const glm::vec2 last = seen->lastScreenPosition();
+            ASSERT_EQ(seen->IsFootprintSeen(c, w, h), pointByPoint) << c.x << " " << c.z << " " << w << " " << h;
+            EXPECT_EQ(seen->lastScreenPosition(), last);
+            EXPECT_EQ(pointByPoint, any) << c.x << " " << c.z;
+            seenCount += any ? 1 : 0;
+            ++total;
+        }
     }
-    EXPECT_GT(seenCount, 50);  // both answers well represented
-    EXPECT_LT(seenCount, 350);
+    EXPECT_GT(seenCount, total / 8);  // both answers well represented
+    EXPECT_LT(seenCount, total * 7 / 8);
+}
+
+TEST_F(CullingTest, TheFootprintTestAgreesWithItsPointsOnTheEdgesOfTheView) {
+    // Facing +z without a turn, so screen x = 10 (x + 5) and y = 10 (y + 5) come out exact: points
+    // exactly on an edge, a float step either side of it, and on the camera plane.
+    camera->transform().setRotation(glm::quat(1, 0, 0, 0));
+    camera->transform().setPosition({0, 0, -20});
+    cam->projection = CameraProjection::Perspective;
+    cam->fieldOfView = 60;
+    frames(1);
+    const float edge = 20 * std::tan(glm::radians(30.0f));  // half the view at the footprints' depth
+    struct Case {
+        glm::vec3 centre;
+        float w, h;
+    };
+    const Case cases[] = {
+        {{edge + 1, 0, 0}, 1, 1},
+        {{std::nextafter(edge + 1, 100.0f), 0, 0}, 1, 1},
+        {{std::nextafter(edge + 1, -100.0f), 0, 0}, 1, 1},
+        {{0, edge, 0}, 1, 1},
+        {{0, std::nextafter(edge, 100.0f), 0}, 2, 2},
+        {{0, 0, -20}, 1, 1},    // across the camera plane
+        {{0, 0, -20}, 0, 0},    // on it
+        {{0, 0, -40}, 3, 3},    // behind
+        {{0, 0, -30}, 0, 10},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(seen->IsFootprintSeen(c.centre, c.w, c.h), seen->FootprintSeenPointByPoint(c.centre, c.w, c.h))
+            << c.centre.x << " " << c.centre.y << " " << c.centre.z << " " << c.w;
+    }
+    // Looking straight down from 20 units: a 30 x 30 footprint around the middle of the view has
+    // every point off screen while the whole of it lies in front of the camera.
+    camera->transform().setPosition({0, 20, 0});
+    camera->transform().setEulerAngles({90, 0, 0});
+    frames(1);
+    EXPECT_FALSE(seen->IsFootprintSeen({0, 0, 0}, 15, 15));
+    EXPECT_FALSE(seen->FootprintSeenPointByPoint({0, 0, 0}, 15, 15));
+    EXPECT_TRUE(seen->IsFootprintSeen({0, 0, 0}, 5, 15));
 }
 
 TEST_F(CullingTest, ObjectsShowInTheFirstFrameAndChangeOnlyEveryFifthFrame) {
@@ -177,6 +241,38 @@ TEST_F(CullingTest, OnlyTheBorderOfTheFootprintCountsScaledByTheSafetyFactor) {
     frames(5);
     EXPECT_TRUE(beside->isShown);
     EXPECT_FALSE(big->isShown);  // 60 x 60: still all outside
+}
+
+TEST_F(CullingTest, AnAnswerIsKeptOnlyWhileTheObjectItsParentsTheCameraAndTheSizesStayTheSame) {
+    // Each change below, made with everything else still, turns the object's answer at the next pass.
+    GameObject* island = scene.createObject("Island");
+    auto* m = marked("Tree", {0, 0, 0});
+    m->gameObject().setParent(island, false);
+    prepare({m});
+    frames(1);
+    ASSERT_TRUE(m->isShown);
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        bool shown;
+    };
+    const Step steps[] = {
+        {"nothing", [] {}, true},
+        {"the parent moves away", [&] { island->transform().setPosition({30, 0, 0}); }, false},
+        {"a wider footprint reaches the view", [&] { m->ObjectVisibilityWidth = 52; }, true},
+        {"a narrower one again", [&] { m->ObjectVisibilityWidth = 2; }, false},
+        {"the camera follows", [&] { camera->transform().setPosition({30, 20, 0}); }, true},
+        {"other code hides it", [&] { m->Hide(); }, true},
+        {"the safety factor grows", [&] { setField(*culling, "seenByCameraSizeSafetyScaleFactor", 40.0f); }, false},
+        // Its border's near side now crosses the middle of the view.
+        {"the object itself moves", [&] { m->transform().setLocalPosition({0, 0, 40}); }, true},
+        {"nothing", [] {}, true},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        frames(5);
+        EXPECT_EQ(m->isShown, step.shown) << step.what;
+    }
 }
 
 TEST_F(CullingTest, RemovedObjectsAndRenderersAreSkippedAndOtherCodesRenderersStayUntilSeen) {

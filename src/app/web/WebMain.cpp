@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Backends.h"
 #include "app/Game.h"
 #include "app/Options.h"
 #include "app/Report.h"
@@ -154,7 +155,7 @@ int main(int argc, char** argv) {
         attachWebInput(*web->input, kCanvas);
     }
     web->game = std::make_unique<Game>(web->options);
-    if (const int rc = web->game->start(web->input.get()); rc != 0) {
+    if (const int rc = web->game->start(web->input.get(), {makeDeviceAudio(), makeDeviceHaptics()}); rc != 0) {
         isles_page_stopped("error");
         return rc;
     }

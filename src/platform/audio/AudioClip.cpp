@@ -4,11 +4,10 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 
 #include "platform/audio/OggVorbisHeaders.h"
+#include "platform/data/ReadFile.h"
 
 #define STB_VORBIS_HEADER_ONLY
 #include <stb/stb_vorbis.h>
@@ -98,12 +97,12 @@ AudioClip AudioClip::fromPcm16(std::string name, const std::int16_t* samples, st
 }
 
 std::optional<AudioClip> AudioClip::load(const std::string& path, std::string& error, bool decode) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return fail(error, path, "cannot open the file");
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string file;
+    if (!readFile(path, file)) return fail(error, path, "cannot open the file");
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(file.data());
     std::string name = std::filesystem::path(path).stem().string();
-    if (isOggName(path)) return parseOgg(std::move(name), bytes.data(), bytes.size(), path, error, decode);
-    return parseWav(std::move(name), bytes.data(), bytes.size(), path, error, decode);
+    if (isOggName(path)) return parseOgg(std::move(name), bytes, file.size(), path, error, decode);
+    return parseWav(std::move(name), bytes, file.size(), path, error, decode);
 }
 
 std::optional<AudioClip> AudioClip::parseOgg(std::string name, const std::uint8_t* bytes, std::size_t size,

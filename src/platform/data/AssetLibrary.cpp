@@ -1,21 +1,17 @@
 #include "platform/data/AssetLibrary.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
-
-#include <nlohmann/json.hpp>
 
 #include "platform/data/ComponentRegistry.h"
 #include "platform/data/JsonText.h"
 #include "platform/data/ObjectBuilder.h"
 #include "platform/data/Prefab.h"
+#include "platform/data/ReadFile.h"
 #include "platform/scene/Scene.h"
 
 namespace isles {
 
 namespace fs = std::filesystem;
-using nlohmann::json;
 
 AssetLibrary::AssetLibrary(std::string root, const ComponentRegistry& registry)
     : root_(std::move(root)), registry_(registry) {}
@@ -28,16 +24,6 @@ std::string AssetLibrary::absolute(const std::string& path) const {
 }
 
 namespace {
-
-bool readFile(const std::string& path, std::string& out) {
-    if (std::error_code ec; fs::is_directory(path, ec)) return false;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    out = ss.str();
-    return true;
-}
 
 // Width and height from a PNG header; false when the file is not a PNG.
 bool pngSize(const std::string& bytes, int& w, int& h) {
@@ -82,12 +68,14 @@ Asset* AssetLibrary::load(const std::string& path, std::vector<std::string>& err
         s->name = fs::path(path).stem().string();
         asset = std::move(s);
     } else if (ext == ".json") {
-        json j;
-        if (std::string error; !parseJsonText(bytes, j, error)) return fail(path + ": " + error);
-        if (!j.is_object()) return fail(path + ": expected a JSON object");
-        if (j.contains("root")) {
+        auto file = std::make_unique<JsonDocument>();
+        if (std::string error; !parseJsonText(bytes, *file, error)) return fail(path + ": " + error);
+        const JsonDocument& j = *file;
+        if (!j.IsObject()) return fail(path + ": expected a JSON object");
+        if (const JsonValue* root = jsonFind(j, "root")) {
             auto p = std::make_unique<Prefab>();
-            p->root_ = std::make_unique<json>(j["root"]);
+            p->rootValue_ = root;
+            p->file_ = std::move(file);
             p->library_ = this;
             p->setPath(path);
             cache_[path] = nullptr;  // marks "loading" so a template that contains itself is caught
@@ -95,7 +83,7 @@ Asset* AssetLibrary::load(const std::string& path, std::vector<std::string>& err
             Scene scratch("check");
             scratch.beginCreation();
             ObjectBuilder b(scratch, *this, mine, false);
-            b.build(*p->root_, nullptr, nullptr, path);
+            b.build(*root, nullptr, nullptr, path);
             b.resolve();
             cache_.erase(path);
             if (!mine.empty()) {
@@ -105,14 +93,14 @@ Asset* AssetLibrary::load(const std::string& path, std::vector<std::string>& err
             }
             asset = std::move(p);
         } else {
-            auto t = j.find("type");
-            if (t == j.end() || !t->is_string()) return fail(path + ": a data asset needs a \"type\"");
-            asset = registry_.createAsset(t->get<std::string>());
-            if (!asset) return fail(path + ": unknown data asset type \"" + t->get<std::string>() + "\"");
+            const JsonValue* t = jsonFind(j, "type");
+            if (!t || !t->IsString()) return fail(path + ": a data asset needs a \"type\"");
+            asset = registry_.createAsset(jsonString(*t));
+            if (!asset) return fail(path + ": unknown data asset type \"" + std::string(jsonString(*t)) + "\"");
             Scene scratch("asset");
             ObjectBuilder b(scratch, *this, mine);
-            b.readFields(j, path + ": field ", nullptr, nullptr, [](void* a, Fields& f) { static_cast<Asset*>(a)->describe(f); },
-                         asset.get(), {"type"});
+            b.readFields(j, path + ": field ", [](void* a, Fields& f) { static_cast<Asset*>(a)->describe(f); }, asset.get(),
+                         {"type"});
             if (!mine.empty()) {
                 failed_[path] = mine;
                 errors.insert(errors.end(), mine.begin(), mine.end());

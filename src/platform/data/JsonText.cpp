@@ -1,11 +1,90 @@
 #include "platform/data/JsonText.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
+
+#include <nlohmann/json.hpp>
+#include <rapidjson/encodedstream.h>
+#include <rapidjson/memorystream.h>
+#include <rapidjson/reader.h>
 
 namespace isles {
 
-using nlohmann::json;
+namespace {
+
+constexpr unsigned kReadFlags = rapidjson::kParseFullPrecisionFlag | rapidjson::kParseValidateEncodingFlag;
+
+// Hands the reader's events on to the document. It stops the reader (which recurses) at the depth
+// limit, and at a string holding half of a surrogate pair (written as \udc00), which the reader lets
+// through but nlohmann-json refuses: such text goes to nlohmann-json for its message.
+struct CheckedEvents {
+    JsonDocument& d;
+    int depth = 0;
+    bool tooDeep = false;
+
+    static bool validText(const char* s, rapidjson::SizeType n) {
+        // UTF-8 of U+D800..U+DFFF: 0xED followed by 0xA0..0xBF.
+        for (const char* p = s; (p = static_cast<const char*>(std::memchr(p, '\xED', std::size_t(s + n - p))));) {
+            if (++p < s + n && static_cast<unsigned char>(*p) >= 0xA0) return false;
+        }
+        return true;
+    }
+    bool deeper() {
+        if (++depth <= kMaxJsonDepth) return true;
+        tooDeep = true;
+        return false;
+    }
+
+    bool Null() { return d.Null(); }
+    bool Bool(bool b) { return d.Bool(b); }
+    bool Int(int i) { return d.Int(i); }
+    bool Uint(unsigned u) { return d.Uint(u); }
+    bool Int64(int64_t i) { return d.Int64(i); }
+    bool Uint64(uint64_t u) { return d.Uint64(u); }
+    bool Double(double x) { return d.Double(x); }
+    bool RawNumber(const char* s, rapidjson::SizeType n, bool copy) { return d.RawNumber(s, n, copy); }
+    bool String(const char* s, rapidjson::SizeType n, bool copy) { return validText(s, n) && d.String(s, n, copy); }
+    bool Key(const char* s, rapidjson::SizeType n, bool copy) { return validText(s, n) && d.Key(s, n, copy); }
+    bool StartObject() { return deeper() && d.StartObject(); }
+    bool EndObject(rapidjson::SizeType n) { return --depth, d.EndObject(n); }
+    bool StartArray() { return deeper() && d.StartArray(); }
+    bool EndArray(rapidjson::SizeType n) { return --depth, d.EndArray(n); }
+};
+
+void fromNlohmann(const nlohmann::json& j, JsonValue& out, JsonDocument::AllocatorType& a) {
+    switch (j.type()) {
+    case nlohmann::json::value_t::object:
+        out.SetObject();
+        for (auto it = j.begin(); it != j.end(); ++it) {
+            JsonValue key(it.key().data(), rapidjson::SizeType(it.key().size()), a), value;
+            fromNlohmann(it.value(), value, a);
+            out.AddMember(key, value, a);
+        }
+        return;
+    case nlohmann::json::value_t::array:
+        out.SetArray();
+        for (const auto& e : j) {
+            JsonValue value;
+            fromNlohmann(e, value, a);
+            out.PushBack(value, a);
+        }
+        return;
+    case nlohmann::json::value_t::string: {
+        const auto& s = j.get_ref<const std::string&>();
+        out.SetString(s.data(), rapidjson::SizeType(s.size()), a);
+        return;
+    }
+    case nlohmann::json::value_t::boolean: out.SetBool(j.get<bool>()); return;
+    case nlohmann::json::value_t::number_integer: out.SetInt64(j.get<std::int64_t>()); return;
+    case nlohmann::json::value_t::number_unsigned: out.SetUint64(j.get<std::uint64_t>()); return;
+    case nlohmann::json::value_t::number_float: out.SetDouble(j.get<double>()); return;
+    default: out.SetNull(); return;
+    }
+}
+
+} // namespace
 
 int jsonNestingDepth(std::string_view text) {
     int depth = 0, deepest = 0;
@@ -24,15 +103,33 @@ int jsonNestingDepth(std::string_view text) {
     return deepest;
 }
 
-bool parseJsonText(std::string_view text, json& out, std::string& error) {
-    if (jsonNestingDepth(text) > kMaxJsonDepth) {
+bool parseJsonText(std::string_view text, JsonDocument& out, std::string& error) {
+    rapidjson::ParseResult result;
+    bool deep = false;
+    auto read = [&](JsonDocument& d) {
+        rapidjson::MemoryStream bytes(text.data(), text.size());
+        rapidjson::EncodedInputStream<rapidjson::UTF8<>, rapidjson::MemoryStream> in(bytes);  // skips a BOM
+        CheckedEvents events{d};
+        rapidjson::Reader reader;
+        result = reader.Parse<kReadFlags>(in, events);
+        deep = events.tooDeep;
+        return !result.IsError();
+    };
+    out.Populate(read);
+    if (!result.IsError()) return true;
+    // Text nested too deep is refused as such, whatever else is wrong with it.
+    if (deep || jsonNestingDepth(text) > kMaxJsonDepth) {
         error = "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels of arrays and objects";
         return false;
     }
+    // nlohmann-json says what is wrong and where; the few texts only it reads (a number that
+    // overflows into a float) are taken from it.
     try {
-        out = json::parse(text.begin(), text.end());
+        const nlohmann::json j = nlohmann::json::parse(text.begin(), text.end());
+        out.SetNull();
+        fromNlohmann(j, out, out.GetAllocator());
         return true;
-    } catch (const json::exception& e) {
+    } catch (const nlohmann::json::exception& e) {
         // The library's own text, without its "[json.exception.xxx.nnn] " tag.
         std::string what = e.what();
         if (const std::size_t tag = what.find("] "); what.rfind("[json.exception.", 0) == 0 && tag != std::string::npos)
@@ -42,8 +139,31 @@ bool parseJsonText(std::string_view text, json& out, std::string& error) {
     }
 }
 
-std::string describeJson(const json& v) {
-    std::string s = v.dump(-1, ' ', false, json::error_handler_t::replace);
+nlohmann::json toNlohmannJson(const JsonValue& v) {
+    switch (v.GetType()) {
+    case rapidjson::kObjectType: {
+        nlohmann::json j = nlohmann::json::object();
+        for (const auto& m : v.GetObject()) j[std::string(jsonString(m.name))] = toNlohmannJson(m.value);
+        return j;
+    }
+    case rapidjson::kArrayType: {
+        nlohmann::json j = nlohmann::json::array();
+        for (const auto& e : v.GetArray()) j.push_back(toNlohmannJson(e));
+        return j;
+    }
+    case rapidjson::kStringType: return std::string(jsonString(v));
+    case rapidjson::kTrueType: return true;
+    case rapidjson::kFalseType: return false;
+    case rapidjson::kNumberType:
+        if (v.IsDouble()) return v.GetDouble();
+        if (v.IsUint64()) return v.GetUint64();
+        return v.GetInt64();
+    default: return nullptr;
+    }
+}
+
+std::string describeJson(const JsonValue& v) {
+    std::string s = toNlohmannJson(v).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     if (s.size() > 40) {
         // Cut on a character boundary.
         std::size_t cut = 37;
@@ -53,12 +173,30 @@ std::string describeJson(const json& v) {
     return s;
 }
 
-bool jsonToFloat(const json& v, float& out) {
-    if (!v.is_number()) return false;
-    const double d = v.get<double>();
+bool jsonToFloat(const JsonValue& v, float& out) {
+    if (!v.IsNumber()) return false;
+    const double d = v.GetDouble();
     if (!std::isfinite(d) || std::fabs(d) > double(std::numeric_limits<float>::max())) return false;
     out = float(d);
     return true;
+}
+
+const JsonValue* jsonFind(const JsonValue& obj, std::string_view key) {
+    for (auto it = obj.MemberEnd(); it != obj.MemberBegin();) {
+        --it;
+        if (it->name.GetStringLength() == key.size() && std::memcmp(it->name.GetString(), key.data(), key.size()) == 0)
+            return &it->value;
+    }
+    return nullptr;
+}
+
+std::vector<std::string_view> jsonKeys(const JsonValue& obj) {
+    std::vector<std::string_view> keys;
+    keys.reserve(obj.MemberCount());
+    for (const auto& m : obj.GetObject()) keys.push_back(jsonString(m.name));
+    std::sort(keys.begin(), keys.end());
+    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+    return keys;
 }
 
 } // namespace isles

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
+#include <rapidjson/fwd.h>
 
 #include "platform/scene/Asset.h"
 
@@ -25,11 +26,17 @@ public:
     // The template was checked when it was loaded, so this cannot fail.
     GameObject* instantiate(Scene& scene, GameObject* parent) const;
 
-    const nlohmann::json& root() const { return *root_; }
+    // The template's root object as written, for code that reads the template's data itself (made
+    // on first use).
+    const nlohmann::json& root() const;
+    // The same, as the object builder reads it.
+    const rapidjson::Value& rootValue() const { return *rootValue_; }
 
 private:
     friend class AssetLibrary;
-    std::unique_ptr<nlohmann::json> root_;
+    std::unique_ptr<rapidjson::Document> file_;
+    const rapidjson::Value* rootValue_ = nullptr;
+    mutable std::unique_ptr<nlohmann::json> root_;
     AssetLibrary* library_ = nullptr;
 };
 

@@ -1,6 +1,8 @@
 #include "platform/scene/Scene.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "platform/log/Precondition.h"
@@ -16,7 +18,8 @@ unsigned long nextSerial = 1;
 class Scene::PhaseScope {
 public:
     PhaseScope(Scene& s, const char* name) : scene_(s) {
-        ok_ = precondition(s.phase_ == nullptr, std::string("Scene::") + name + " runs while no other frame phase runs");
+        ok_ = s.phase_ == nullptr ||
+              precondition(false, std::string("Scene::") + name + " runs while no other frame phase runs");
         if (ok_) s.phase_ = name;
     }
     ~PhaseScope() {
@@ -181,6 +184,11 @@ void Scene::runList(const std::vector<Component*>& list, const std::vector<std::
                     void (Component::*hook)()) {
     const std::size_t n = list.size();
     for (std::size_t i = 0; i < n; ++i) {
+        // Most entries are switched off: eight flags at a time while all eight are (read afresh
+        // after every hook, which may switch later entries on or off).
+        std::uint64_t eight;
+        while (i + 8 <= n && (std::memcpy(&eight, &runnable[i], 8), eight == 0)) i += 8;
+        if (i >= n) break;
         if (!runnable[i]) continue;
         Component* c = list[i];
         if (c->runnable_) (c->*hook)();

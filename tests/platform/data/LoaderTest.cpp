@@ -214,3 +214,23 @@ TEST_F(LoaderTest, SceneWithErrorsIsNotBroughtToLife) {
     ASSERT_FALSE(r.ok());
     EXPECT_FALSE(scene.findObject("/P")->getComponent<Holder>()->created);
 }
+
+// Every key that is not a field is named, once, in key order, however many keys a record has;
+// of a key written twice the last value counts.
+TEST_F(LoaderTest, UnknownKeysAreNamedOnceEachInOrder) {
+    std::string entry = R"({ "Type": "Wood")";
+    std::vector<std::string> expected = {"test.json: object /P: unknown key \"alpha\"",
+                                          "test.json: object /P: unknown key \"zeta\""};
+    for (int i = 69; i >= 0; --i) entry += ", \"x" + std::to_string(100 + i) + "\": " + std::to_string(i);
+    for (int i = 0; i < 70; ++i)
+        expected.push_back("test.json: object /P, component Holder, field entries[0].x" + std::to_string(100 + i) +
+                           ": unknown field");
+    entry += R"(, "amount": 4 })";
+    const LoadResult r = load(R"({ "objects": [ { "name": "P", "zeta": 1, "alpha": 2, "alpha": 3, "components": [
+        { "type": "Holder", "amount": 1, "amount": 2, "speed": 3, "entries": [ )" + entry + " ] } ] } ] }");
+    EXPECT_EQ(r.errors, expected);
+    const Holder* h = scene.findObject("/P")->getComponent<Holder>();
+    EXPECT_EQ(h->amount, 2);
+    ASSERT_EQ(h->entries.size(), 1u);
+    EXPECT_EQ(h->entries[0].amount, 4);
+}

@@ -1,0 +1,12 @@
+#pragma once
+// Reading a whole file at once: one allocation of its size and one read, as scenes, templates and
+// sound clips are read at every start.
+#include <string>
+
+namespace isles {
+
+// The bytes of the file at `path` in `out`; false when it cannot be opened or read (a folder
+// included).
+bool readFile(const std::string& path, std::string& out);
+
+} // namespace isles
