@@ -57,9 +57,11 @@ Asset* AssetLibrary::load(const std::string& path, std::vector<std::string>& err
         return nullptr;
     };
     const std::string abs = absolute(path);
-    std::string bytes;
-    if (!readFile(abs, bytes)) return fail("asset \"" + path + "\" not found (looked at " + abs + ")");
     const std::string ext = fs::path(path).extension().string();
+    // Pictures and JSON are read here; other files (sounds) only checked, for their users read them.
+    std::string bytes;
+    if (!(ext == ".png" || ext == ".json" ? readFile(abs, bytes) : canReadFile(abs)))
+        return fail("asset \"" + path + "\" not found (looked at " + abs + ")");
 
     std::unique_ptr<Asset> asset;
     if (ext == ".png") {

@@ -2,19 +2,33 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 
 #include <nlohmann/json.hpp>
-#include <rapidjson/encodedstream.h>
-#include <rapidjson/memorystream.h>
 #include <rapidjson/reader.h>
 
 namespace isles {
 
 namespace {
 
-constexpr unsigned kReadFlags = rapidjson::kParseFullPrecisionFlag | rapidjson::kParseValidateEncodingFlag;
+constexpr unsigned kReadFlags = rapidjson::kParseFullPrecisionFlag;
+constexpr unsigned kCheckUtf8 = rapidjson::kParseValidateEncodingFlag;
+
+// True when every byte is below 0x80: such text needs no check of its UTF-8 (scene data nearly
+// always is; the check costs a quarter of the reading).
+bool asciiOnly(std::string_view text) {
+    std::uint64_t seen = 0;
+    std::size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + i, 8);
+        seen |= word;
+    }
+    for (; i < text.size(); ++i) seen |= static_cast<unsigned char>(text[i]);
+    return (seen & 0x8080808080808080ull) == 0;
+}
 
 // Hands the reader's events on to the document. It stops the reader (which recurses) at the depth
 // limit, and at a string holding half of a surrogate pair (written as \udc00), which the reader lets
@@ -103,18 +117,23 @@ int jsonNestingDepth(std::string_view text) {
     return deepest;
 }
 
-bool parseJsonText(std::string_view text, JsonDocument& out, std::string& error) {
+bool parseJsonText(const std::string& text, JsonDocument& out, std::string& error) {
     rapidjson::ParseResult result;
     bool deep = false;
+    // The reader reads up to the NUL that ends the string: text with a NUL of its own is left to
+    // nlohmann-json, which refuses it. A BOM at the start is skipped, as nlohmann-json does.
+    const bool ascii = asciiOnly(text);
+    const bool bom = text.starts_with("\xEF\xBB\xBF");
     auto read = [&](JsonDocument& d) {
-        rapidjson::MemoryStream bytes(text.data(), text.size());
-        rapidjson::EncodedInputStream<rapidjson::UTF8<>, rapidjson::MemoryStream> in(bytes);  // skips a BOM
+        if (std::memchr(text.data(), '\0', text.size())) return false;
+        rapidjson::StringStream in(text.c_str() + (bom ? 3 : 0));
         CheckedEvents events{d};
         rapidjson::Reader reader;
-        result = reader.Parse<kReadFlags>(in, events);
+        result = ascii ? reader.Parse<kReadFlags>(in, events) : reader.Parse<kReadFlags | kCheckUtf8>(in, events);
         deep = events.tooDeep;
         return !result.IsError();
     };
+    result.Set(rapidjson::kParseErrorTermination);
     out.Populate(read);
     if (!result.IsError()) return true;
     // Text nested too deep is refused as such, whatever else is wrong with it.

@@ -25,7 +25,7 @@ using JsonDocument = rapidjson::Document;
 // Parses `text` into `out`. On failure returns false with `error` saying what and where (line and
 // column where the parser knows them). Numbers, strings and keys are read as nlohmann-json reads
 // them: the same texts are accepted, with the same values.
-bool parseJsonText(std::string_view text, JsonDocument& out, std::string& error);
+bool parseJsonText(const std::string& text, JsonDocument& out, std::string& error);
 
 // The deepest nesting of arrays and objects in `text`, counted without parsing (strings skipped).
 int jsonNestingDepth(std::string_view text);

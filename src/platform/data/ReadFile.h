@@ -9,4 +9,7 @@ namespace isles {
 // included).
 bool readFile(const std::string& path, std::string& out);
 
+// Whether the file at `path` can be opened for reading (a folder cannot), without reading it.
+bool canReadFile(const std::string& path);
+
 } // namespace isles
