@@ -74,6 +74,21 @@ void DrawList::build(const RenderWorld& world, const Camera& camera) {
     buildUiQuads(world);
 }
 
+// The clusters of one sub-mesh of a large mesh that lie in view, bit i for its i-th cluster.
+std::uint64_t DrawList::clustersInView(const MeshEntry& mesh, std::size_t subMesh, const glm::mat4& world,
+                                       const Frustum& frustum) {
+    const float scale = maxScale(world);
+    std::uint64_t inView = 0;
+    std::uint32_t bit = 0;
+    for (const MeshCluster& c : mesh.clusters) {
+        if (c.subMesh != subMesh) continue;
+        if (frustum.intersectsSphere(glm::vec3(world * glm::vec4(c.centre, 1.0f)), c.radius * scale))
+            inView |= std::uint64_t(1) << bit;
+        ++bit;
+    }
+    return inView;
+}
+
 void DrawList::buildBatches(const RenderWorld& world, const Camera& camera) {
     items_.clear();
     batches.clear();
@@ -95,6 +110,7 @@ void DrawList::buildBatches(const RenderWorld& world, const Camera& camera) {
             if (!mat) continue;
             RenderPass pass = mat->transparent ? RenderPass::Transparent : RenderPass::Opaque;
             if (mat->shader == ShaderKind::Sky) pass = RenderPass::Sky; // follows the camera, never culled
+            std::uint64_t clusters = ~std::uint64_t(0);
             if (pass != RenderPass::Sky && world.frustumCulling()) {
                 if (!tested) {
                     const glm::vec3 centre = glm::vec3(inst.world * glm::vec4(mesh->bounds.centre(), 1.0f));
@@ -102,14 +118,18 @@ void DrawList::buildBatches(const RenderWorld& world, const Camera& camera) {
                     tested = true;
                 }
                 if (culled) continue;
+                if (!mesh->clusters.empty()) {
+                    clusters = clustersInView(*mesh, s, inst.world, frustum);
+                    if (!clusters) continue;
+                }
             }
             const std::uint64_t key = (std::uint64_t(pass) << kPassShift) |
                                       ((std::uint64_t(inst.materials[s].index) & kField) << kMaterialShift) |
                                       ((std::uint64_t(inst.mesh.index) & kField) << kMeshShift) | std::uint64_t(s);
-            items_.push_back(Item{key, i});
+            items_.push_back(Item{key, i, clusters});
             drawn = true;
         }
-        if (culled) stats.instancesCulled++;
+        if (culled || (tested && !drawn)) stats.instancesCulled++;
         if (drawn) stats.instancesDrawn++;
     }
 
@@ -117,6 +137,8 @@ void DrawList::buildBatches(const RenderWorld& world, const Camera& camera) {
         return a.key != b.key ? a.key < b.key : a.instance < b.instance;
     });
 
+    // Instances of one (material, mesh, sub-mesh) share a batch, and with it the clusters any of them shows.
+    batchClusters_.clear();
     for (const Item& item : items_) {
         const Instance& inst = instances[item.instance];
         const std::uint32_t slot = std::uint32_t(item.key & 0xffff);
@@ -124,10 +146,48 @@ void DrawList::buildBatches(const RenderWorld& world, const Camera& camera) {
             batches.back().subMesh != slot) {
             batches.push_back(MeshBatch{RenderPass(item.key >> kPassShift), inst.materials[slot], inst.mesh, slot,
                                         std::uint32_t(instanceMatrices.size()), 0});
+            batchClusters_.push_back(0);
         }
         batches.back().instanceCount++;
+        batchClusters_.back() |= item.clusters;
         instanceMatrices.push_back(inst.world);
     }
+
+    // Index ranges: the whole sub-mesh, or runs of the clusters in view. A single cluster out of
+    // view between two in view is drawn too: one call costs more than a few faces.
+    drawn_.clear();
+    for (std::size_t k = 0; k < batches.size(); ++k) {
+        MeshBatch b = batches[k];
+        const MeshEntry& mesh = *world.mesh(b.mesh);
+        if (mesh.clusters.empty()) {
+            const SubMesh sm = mesh.data.subMesh(b.subMesh);
+            b.firstIndex = sm.firstIndex;
+            b.indexCount = sm.indexCount;
+            drawn_.push_back(b);
+            continue;
+        }
+        const std::uint64_t inView = batchClusters_[k];
+        std::uint32_t bit = 0, drawnClusters = 0, lastBit = 0;
+        bool open = false;
+        for (const MeshCluster& c : mesh.clusters) {
+            if (c.subMesh != b.subMesh) continue;
+            const std::uint32_t here = bit++;
+            if (!(inView >> here & 1)) continue;
+            if (open && here - lastBit <= 2) {
+                drawnClusters += here - lastBit;
+                drawn_.back().indexCount = c.firstIndex + c.indexCount - drawn_.back().firstIndex;
+            } else {
+                b.firstIndex = c.firstIndex;
+                b.indexCount = c.indexCount;
+                drawn_.push_back(b);
+                drawnClusters++;
+                open = true;
+            }
+            lastBit = here;
+        }
+        stats.clustersCulled += bit - drawnClusters;
+    }
+    batches.swap(drawn_);
 }
 
 void DrawList::buildWorldQuads(const RenderWorld& world, const Camera& camera) {

@@ -15,10 +15,14 @@
 namespace isles {
 
 class Camera;
+class Frustum;
 class RenderWorld;
+struct MeshEntry;
 
 enum class RenderPass : std::uint8_t { Opaque = 0, Sky = 1, Transparent = 2 };
 
+// One draw call: the batch's instances, each drawing the same index range of the mesh (the whole
+// sub-mesh, or the clusters of a large mesh that some of the instances show).
 struct MeshBatch {
     RenderPass pass = RenderPass::Opaque;
     MaterialId material;
@@ -26,6 +30,8 @@ struct MeshBatch {
     std::uint32_t subMesh = 0;
     std::uint32_t firstInstance = 0; // into instanceMatrices
     std::uint32_t instanceCount = 0;
+    std::uint32_t firstIndex = 0;
+    std::uint32_t indexCount = 0;
 };
 
 // How many textures one quad run may use (one draw call binds them all).
@@ -58,6 +64,7 @@ struct QuadRun {
 struct DrawListStats {
     std::uint32_t instancesDrawn = 0;
     std::uint32_t instancesCulled = 0;
+    std::uint32_t clustersCulled = 0; // parts of drawn large meshes left out (once per batch)
     std::uint32_t particles = 0;
     std::uint32_t worldQuads = 0;
     std::uint32_t uiQuads = 0;
@@ -83,12 +90,17 @@ private:
     struct Item {
         std::uint64_t key;
         std::uint32_t instance; // dense index in the world
+        std::uint64_t clusters; // of a large mesh: the ones in view, bit i for the sub-mesh's i-th
     };
     void buildBatches(const RenderWorld& world, const Camera& camera);
+    static std::uint64_t clustersInView(const MeshEntry& mesh, std::size_t subMesh, const glm::mat4& world,
+                                        const Frustum& frustum);
     void buildWorldQuads(const RenderWorld& world, const Camera& camera);
     void buildUiQuads(const RenderWorld& world);
 
     std::vector<Item> items_;
+    std::vector<std::uint64_t> batchClusters_;
+    std::vector<MeshBatch> drawn_;
 };
 
 } // namespace isles

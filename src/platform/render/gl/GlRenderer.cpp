@@ -98,12 +98,13 @@ bool GlRenderer::init(const RendererSettings& settings, std::string* error) {
     for (std::size_t i = 0; i < kQuadTextureSlots; ++i) units[i] = GLint(i);
     glUniform1iv(glGetUniformLocation(programs_[Quad].id(), "uTextures"), GLsizei(kQuadTextureSlots), units);
     const std::string flatVertex = glsl::flatShaded(glsl::kMeshVertex);
+    if (!programs_[LitFlat].build(glsl::kLitFlatVertex, glsl::kLitFlatFragment, desktop, "lit flat", error))
+        return false;
     const struct {
         Prog prog;
         const char* fragment;
         const char* name;
-    } flat[] = {{LitFlat, glsl::kLitFragment, "lit flat"},
-                {UnlitFlat, glsl::kUnlitFragment, "unlit flat"},
+    } flat[] = {{UnlitFlat, glsl::kUnlitFragment, "unlit flat"},
                 {WaterFlat, glsl::kWaterFragment, "water flat"}};
     for (const auto& f : flat) {
         if (!programs_[f.prog].build(flatVertex.c_str(), glsl::flatShaded(f.fragment).c_str(), desktop, f.name, error))
@@ -389,11 +390,10 @@ void GlRenderer::drawBatches(const RenderWorld& world, const Camera& camera) {
             glVertexAttribPointer(kInstanceLocation + c, 4, GL_FLOAT, GL_FALSE, sizeof(glm::mat4),
                                   offsetPtr(base + c * sizeof(glm::vec4)));
         }
-        const SubMesh sm = world.mesh(b.mesh)->data.subMesh(b.subMesh);
-        glDrawElementsInstanced(GL_TRIANGLES, GLsizei(sm.indexCount), GL_UNSIGNED_INT,
-                                offsetPtr(sm.firstIndex * sizeof(std::uint32_t)), GLsizei(b.instanceCount));
+        glDrawElementsInstanced(GL_TRIANGLES, GLsizei(b.indexCount), GL_UNSIGNED_INT,
+                                offsetPtr(std::size_t(b.firstIndex) * sizeof(std::uint32_t)), GLsizei(b.instanceCount));
         stats_.drawCalls++;
-        stats_.triangles += sm.indexCount / 3 * b.instanceCount;
+        stats_.triangles += b.indexCount / 3 * b.instanceCount;
     }
     glBindVertexArray(0);
 }

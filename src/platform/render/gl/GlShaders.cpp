@@ -67,6 +67,55 @@ void main() {
 }
 )";
 
+// The lit program for packed flat-shaded meshes: a face's light is the same all over it, so it is
+// worked out once per corner and handed on flat with the colour; the fragment only adds the texture
+// and the fog, its distance interpolated from the corners (over a face no closer than the fog's
+// start this is the same to well under a colour step). Two inputs to interpolate instead of four.
+const char* const kLitFlatVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aUv;
+layout(location = 4) in mat4 aModel;
+uniform mat4 uViewProj;
+uniform vec4 uTint;
+uniform float uUseVertexColor;
+uniform vec3 uLightDir;
+uniform vec3 uLightColor;
+uniform vec3 uSkyAmbient;
+uniform vec3 uGroundAmbient;
+uniform vec3 uCameraPos;
+flat out vec4 vLit;
+out vec3 vUvFog;
+void main() {
+    vec4 world = aModel * vec4(aPosition, 1.0);
+    vec3 n = normalize(transpose(inverse(mat3(aModel))) * aNormal);
+    float diffuse = clamp((dot(n, -uLightDir) + 0.25) / 1.25, 0.0, 1.0);
+    vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
+    vec4 base = mix(vec4(1.0), aColor, uUseVertexColor) * uTint;
+    vLit = vec4(base.rgb * (ambient + uLightColor * diffuse), base.a);
+    vUvFog = vec3(aUv, distance(world.xyz, uCameraPos));
+    gl_Position = uViewProj * world;
+}
+)";
+
+const char* const kLitFlatFragment = R"(#version 300 es
+precision highp float;
+flat in vec4 vLit;
+in vec3 vUvFog;
+uniform sampler2D uTexture;
+uniform vec2 uTexOffset;
+uniform vec2 uTexScale;
+uniform vec3 uFogColor;
+uniform vec3 uFogParams;
+out vec4 fragColor;
+void main() {
+    vec4 base = vLit * texture(uTexture, vUvFog.xy * uTexScale + uTexOffset);
+    float fog = uFogParams.z * clamp((vUvFog.z - uFogParams.x) / max(uFogParams.y - uFogParams.x, 0.001), 0.0, 1.0);
+    fragColor = vec4(mix(base.rgb, uFogColor, fog), base.a);
+}
+)";
+
 const char* const kUnlitFragment = R"(#version 300 es
 precision highp float;
 in vec3 vWorld;

@@ -7,6 +7,8 @@ namespace isles::glsl {
 
 extern const char* const kMeshVertex;
 extern const char* const kLitFragment;
+extern const char* const kLitFlatVertex;
+extern const char* const kLitFlatFragment;
 extern const char* const kUnlitFragment;
 extern const char* const kWaterFragment;
 extern const char* const kSkyVertex;
