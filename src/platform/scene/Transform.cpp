@@ -116,7 +116,7 @@ void Transform::setLocalEulerAngles(glm::vec3 deg) { setLocalRotation(quatFromEu
 
 void Transform::markDirty() {
     ++version_;
-    if (watchId_) notifyWatcher();
+    if (watchId_) [[unlikely]] notifyWatcher();
     if (dirty_) return;  // descendants are dirty already
     dirty_ = true;
     inverseDirty_ = true;

@@ -114,7 +114,7 @@ private:
     std::uint32_t watchId_ = 0;
     std::uint32_t watchSlot_ = 0;
 
-    void notifyWatcher();
+    [[gnu::cold, gnu::noinline]] void notifyWatcher();
 
     // World values are recomputed only after a change here or above.
     void refresh() const {
