@@ -31,24 +31,53 @@ bool onGrid(float v) { return std::fabs(v) <= kFarOut; }  // false for NaN too
 ProximityGrid::~ProximityGrid() = default;
 
 void ProximityGrid::resize(std::size_t n) {
+    const bool wasShort = slots_.size() < kGridFrom;
     if (n < slots_.size()) {
         for (std::size_t i = n; i < slots_.size(); ++i) leave(std::uint32_t(i));
         std::erase_if(stale_, [n](std::uint32_t i) { return i >= n; });
     }
     slots_.resize(n);
-    const bool gridded = n >= kGridFrom;
+    if (n < kGridFrom) setGridded(false);
+    else if (wasShort) setGridded(true);
+}
+
+void ProximityGrid::setGridded(bool gridded) {
+    queries_ = 0;
+    reads_ = 0;
     if (gridded == gridded_) return;
     gridded_ = gridded;
-    // Into grid mode every slot is read; out of it, every slot leaves its cell (watches still armed
+    // Onto the grid every slot is read; off it, every slot leaves its cell (watches still armed then
     // only mark slots stale, which a walk ignores).
-    for (std::uint32_t i = 0; i < n; ++i) {
+    for (std::uint32_t i = 0; i < slots_.size(); ++i) {
         if (gridded) markStale(i);
         else leave(i);
     }
+    freshRead_ = gridded;
     if (!gridded) {
         for (Slot& s : slots_) s.stale = false;
         stale_.clear();
     }
+}
+
+void ProximityGrid::countQuery() {
+    // In units of one slot walked: reading a slot again costs about seven, a query on the grid
+    // (cells looked up, candidates sorted) about forty.
+    constexpr std::uint64_t kReadCost = 7, kQueryCost = 40;
+    if (!gridded_) {
+        if (++queries_ < walkSpell_) return;
+        walkSpell_ = std::min(walkSpell_ * 2, kLongestWalkSpell);  // if the grid loses again
+        setGridded(true);
+        return;
+    }
+    if (++queries_ < kJudgeEvery) return;
+    const bool walkCheaper = reads_ * kReadCost + queries_ * kQueryCost > std::uint64_t(queries_) * slots_.size();
+    if (walkCheaper) {
+        setGridded(false);
+        return;
+    }
+    walkSpell_ = kWalkSpell;
+    queries_ = 0;
+    reads_ = 0;
 }
 
 void ProximityGrid::assign(std::size_t i, const GameObject* object) {
@@ -169,6 +198,8 @@ void ProximityGrid::growTable() {
 
 bool ProximityGrid::collect(glm::vec3 pos, float radius, std::vector<std::uint32_t>& out) {
     out.clear();
+    if (!freshRead_) reads_ += stale_.size();
+    freshRead_ = false;
     for (std::size_t k = 0; k < stale_.size(); ++k) readAgain(stale_[k]);
     stale_.clear();
     // The exact test rounds; reaching a little further than the radius keeps every entry it passes.

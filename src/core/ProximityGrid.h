@@ -23,9 +23,15 @@ class GameObject;
 class ProximityGrid final : public TransformWatcher {
 public:
     static constexpr float kCellSize = 4;
-    // Below this many slots nothing is watched and a query walks every slot: over a short registry
-    // that costs less than keeping moving objects on the grid.
-    static constexpr std::size_t kGridFrom = 96;
+    // Below this many slots nothing is watched and a query walks every slot.
+    static constexpr std::size_t kGridFrom = 32;
+    // The grid pays for reading again what moved. When, over kJudgeEvery queries, that costs more
+    // than walking every slot would have, the next kWalkSpell queries walk (twice as many after each
+    // further loss, up to kLongestWalkSpell); then the grid reads every slot afresh and is judged
+    // again. Either way a query visits the same entries.
+    static constexpr std::uint32_t kJudgeEvery = 16;
+    static constexpr std::uint32_t kWalkSpell = 1024;
+    static constexpr std::uint32_t kLongestWalkSpell = 1 << 16;
 
     ProximityGrid() = default;
     ~ProximityGrid();
@@ -42,6 +48,7 @@ public:
     // finite, or too wide), or else those in the cells around the point. A radius that is negative
     // or not a number visits nothing. `scratch` holds the cells' candidates while they are sorted.
     template <class Visit> void forCandidates(glm::vec3 pos, float radius, std::vector<std::uint32_t>& scratch, Visit visit) {
+        if (slots_.size() >= kGridFrom) countQuery();
         if (!(radius >= 0)) return;  // the distance test passes nothing (NaN included)
         if (gridded_ && collect(pos, radius, scratch)) {
             for (const std::uint32_t i : scratch) visit(i);
@@ -52,6 +59,9 @@ public:
     }
 
     void transformChanged(std::uint32_t slot) override;
+
+    // True while queries use the cells (false: they walk every slot).
+    bool gridded() const { return gridded_; }
 
 private:
     static constexpr std::int32_t kNoCell = -1;
@@ -73,7 +83,14 @@ private:
     std::vector<std::uint64_t> keys_;
     std::vector<std::int32_t> indexOfKey_;
     std::size_t cellsInUse_ = 0;
-    bool gridded_ = false;  // slots are on the grid (kGridFrom slots or more)
+    bool gridded_ = false;      // slots are on the grid
+    std::uint32_t queries_ = 0; // since the grid was last judged or the walk spell began
+    std::uint64_t reads_ = 0;   // slots read again over those queries
+    std::uint32_t walkSpell_ = kWalkSpell;  // queries the next walk spell lasts
+    bool freshRead_ = false;                // every slot is to be read: not the cost of what moved
+
+    void setGridded(bool gridded);
+    void countQuery();
 
     void markStale(std::uint32_t i);
     void readAgain(std::uint32_t i);

@@ -5,6 +5,7 @@
 // exactly on the query circles and on the cell borders.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -25,8 +26,8 @@ using namespace isles;
 
 namespace {
 
-// Enough entries for every registry to be kept on the grid.
-constexpr int kEntries = int(ProximityGrid::kGridFrom) + 40;
+// Enough entries for every registry to be kept on the grid, even after some are dropped.
+constexpr int kEntries = int(ProximityGrid::kGridFrom) * 4;
 
 bool within(glm::vec3 a, glm::vec3 b, float r) {
     const float dx = a.x - b.x;
@@ -187,7 +188,7 @@ TEST(ProximityIndex, ListsWhatAWalkOfTheWholeRegistryListsWhateverHappensBetween
         {"registry entries swapped, emptied, added and dropped",
          [](Field& w) {
              auto& d = w.lists->depositOperators;
-             std::swap(d[3], d[100]);
+             std::swap(d[3], d[d.size() - 20]);
              d[7] = nullptr;
              d.erase(d.begin() + 20);  // every later entry moves down one slot
              auto* fresh = w.object("NewDeposit", 1)->addComponent<DepositOperator>();
@@ -255,4 +256,52 @@ TEST(ProximityIndex, TwoQueryComponentsOverOneRegistryAnswerAlike) {
             h->transform().setPosition(w.spot());
         });
     }
+}
+
+// A grid over objects that all move between queries walks instead, and goes back to its cells once
+// they keep still; either way a query visits every slot in range, in ascending order.
+TEST(ProximityIndex, AGridOverObjectsThatAllMoveWalksUntilTheyKeepStill) {
+    Scene scene;
+    Random random{5};
+    auto spot = [&] { return glm::vec3(float(random.range(-40, 40)) * 0.5f, 0, float(random.range(-40, 40)) * 0.5f); };
+    std::vector<GameObject*> objects;
+    ProximityGrid grid;
+    grid.resize(ProximityGrid::kGridFrom * 2);
+    for (std::size_t i = 0; i < grid.size(); ++i) {
+        objects.push_back(scene.createObject("Thing" + std::to_string(i)));
+        objects.back()->transform().setPosition(spot());
+        grid.assign(i, objects.back());
+    }
+    std::vector<std::uint32_t> scratch, visited;
+    auto visitsEverySlotInRange = [&](const char* phase) {
+        const glm::vec3 p = spot();
+        const float r = 3;
+        visited.clear();
+        grid.forCandidates(p, r, scratch, [&](std::uint32_t i) { visited.push_back(i); });
+        ASSERT_TRUE(std::is_sorted(visited.begin(), visited.end())) << phase;
+        for (std::uint32_t i = 0; i < objects.size(); ++i) {
+            if (!within(objects[i]->transform().position(), p, r)) continue;
+            ASSERT_TRUE(std::binary_search(visited.begin(), visited.end(), i)) << phase << ", slot " << i;
+        }
+    };
+    auto moveAll = [&] {
+        for (GameObject* o : objects) o->transform().setPosition(spot());
+    };
+
+    EXPECT_TRUE(grid.gridded());
+    for (std::uint32_t q = 0; q < ProximityGrid::kJudgeEvery * 2; ++q) {
+        moveAll();
+        visitsEverySlotInRange("all moving");
+    }
+    EXPECT_FALSE(grid.gridded());
+    for (std::uint32_t q = 0; q <= ProximityGrid::kWalkSpell; ++q) {
+        if (q % 100 == 0) moveAll();
+        visitsEverySlotInRange("walking");
+    }
+    EXPECT_TRUE(grid.gridded());
+    for (std::uint32_t q = 0; q < ProximityGrid::kJudgeEvery * 4; ++q) {
+        if (q % 8 == 0) objects[q % objects.size()]->transform().setPosition(spot());
+        visitsEverySlotInRange("keeping still");
+    }
+    EXPECT_TRUE(grid.gridded());
 }
