@@ -45,6 +45,10 @@ namespace {
 
 constexpr float kCell = 10.0f;
 constexpr float kBridgeHalfWidth = 1.4f;  // how far from a bridge's middle line a walk may stray
+// Well inside a cell: nearer its centre than any point of a cell a whole cell away can be, with room
+// for rounding at the coordinates below kFarCoordinate.
+constexpr float kCellInside = kCell * 0.49f;
+constexpr float kFarCoordinate = 1.0e5f;
 constexpr int kWorthATrip = 6;            // units a store must hold to be worth emptying
 
 glm::vec2 flat(glm::vec3 v) { return {v.x, v.z}; }
@@ -128,6 +132,7 @@ void Autopilot::look(Scene& scene) {
     std::sort(cells_.begin(), cells_.end(), [](const Cell& a, const Cell& b) {
         return a.centre.x != b.centre.x ? a.centre.x < b.centre.x : a.centre.y < b.centre.y;
     });
+    indexCells();
     for (Cell& c : cells_) {
         const glm::vec2 step[4] = {{kCell, 0}, {-kCell, 0}, {0, kCell}, {0, -kCell}};
         for (int k = 0; k < 4; ++k) c.next[k] = cellAt(c.centre + step[k]);
@@ -612,10 +617,60 @@ void Autopilot::steer(Scene& scene, glm::vec2 dir2) {
 // ---------------------------------------------------------------------------------------------------
 // Walking over the ground cells
 
-int Autopilot::cellAt(glm::vec2 p) const {
+void Autopilot::indexCells() {
+    CellIndex& x = cellIndex_;
+    x = CellIndex{};
+    lastCell_ = -1;
+    cellsApart_ = true;
+    for (std::size_t i = 0; i < cells_.size() && cellsApart_; ++i) {
+        const glm::vec2 c = cells_[i].centre;
+        if (!(std::fabs(c.x) < kFarCoordinate && std::fabs(c.y) < kFarCoordinate)) cellsApart_ = false;
+        for (std::size_t j = i + 1; j < cells_.size() && cellsApart_; ++j) {
+            const glm::vec2 d = cells_[j].centre - c;
+            if (std::max(std::fabs(d.x), std::fabs(d.y)) < kCell * 0.999f) cellsApart_ = false;
+        }
+    }
+    if (cells_.empty()) return;
+    glm::vec2 lo = cells_.front().centre, hi = lo;
+    for (const Cell& c : cells_) {
+        lo = glm::min(lo, c.centre);
+        hi = glm::max(hi, c.centre);
+    }
+    // Every square lies within half a cell of a centre, so a point outside the grid is in none.
+    x.origin = lo - glm::vec2(kCell * 1.5f);
+    x.columns = int((hi.x - x.origin.x) / kCell) + 3;
+    x.rows = int((hi.y - x.origin.y) / kCell) + 3;
+    const std::size_t buckets = std::size_t(x.columns) * std::size_t(x.rows);
+    std::vector<std::vector<int>> lists(buckets);
     for (std::size_t i = 0; i < cells_.size(); ++i) {
-        const glm::vec2 d = p - cells_[i].centre;
-        if (std::fabs(d.x) <= kCell * 0.5f && std::fabs(d.y) <= kCell * 0.5f) return int(i);
+        const glm::vec2 b = (cells_[i].centre - x.origin) / kCell;
+        const int c0 = std::max(0, int(b.x - 0.5f) - 1), c1 = std::min(x.columns - 1, int(b.x + 0.5f) + 1);
+        const int r0 = std::max(0, int(b.y - 0.5f) - 1), r1 = std::min(x.rows - 1, int(b.y + 0.5f) + 1);
+        for (int r = r0; r <= r1; ++r)
+            for (int c = c0; c <= c1; ++c) lists[std::size_t(r) * std::size_t(x.columns) + std::size_t(c)].push_back(int(i));
+    }
+    x.start.reserve(buckets + 1);
+    for (const std::vector<int>& l : lists) {
+        x.start.push_back(int(x.cells.size()));
+        x.cells.insert(x.cells.end(), l.begin(), l.end());
+    }
+    x.start.push_back(int(x.cells.size()));
+}
+
+int Autopilot::cellAt(glm::vec2 p) const {
+    if (cellsApart_ && lastCell_ >= 0) {
+        const glm::vec2 d = p - cells_[std::size_t(lastCell_)].centre;
+        if (std::fabs(d.x) <= kCellInside && std::fabs(d.y) <= kCellInside) return lastCell_;
+    }
+    const CellIndex& x = cellIndex_;
+    const glm::vec2 b = (p - x.origin) / kCell;
+    // Outside the grid (or not a number): in no cell.
+    if (!(b.x >= 0.0f && b.y >= 0.0f && b.x < float(x.columns) && b.y < float(x.rows))) return -1;
+    const std::size_t bucket = std::size_t(int(b.y)) * std::size_t(x.columns) + std::size_t(int(b.x));
+    for (int k = x.start[bucket]; k < x.start[bucket + 1]; ++k) {
+        const int i = x.cells[std::size_t(k)];
+        const glm::vec2 d = p - cells_[std::size_t(i)].centre;
+        if (std::fabs(d.x) <= kCell * 0.5f && std::fabs(d.y) <= kCell * 0.5f) return lastCell_ = i;
     }
     return -1;
 }

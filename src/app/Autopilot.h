@@ -73,6 +73,21 @@ private:
     std::vector<DepositOperator*> deposits_;
     std::vector<LevelLock*> gates_;
     std::vector<Cell> cells_;
+    // cellAt's index: a grid of kCell buckets over the cells' extent (with a bucket to spare on each
+    // side), each listing in ascending order the cells whose square reaches into it or a bucket
+    // next to it, so a look-up reads one short list and finds the same first cell as a full scan.
+    struct CellIndex {
+        glm::vec2 origin{0.0f};
+        int columns = 0, rows = 0;
+        std::vector<int> start;  // per bucket, where its list begins in `cells` (one more at the end)
+        std::vector<int> cells;
+    };
+    CellIndex cellIndex_;
+    // Walks ask for points a step apart, mostly in the cell of the point before: while no two cells
+    // overlap, a point well inside the cell found last is in that cell and no other.
+    bool cellsApart_ = false;
+    mutable int lastCell_ = -1;
+    void indexCells();
     float actionRange_ = 1.5f;
 
     // The shop and the upgrades, found by type name so the autopilot works with or without them.

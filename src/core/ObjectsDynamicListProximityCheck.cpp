@@ -1,6 +1,7 @@
 #include "core/ObjectsDynamicListProximityCheck.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "core/IsPlayerCheck.h"
 #include "core/ObjectsDynamicList.h"
@@ -29,27 +30,9 @@ template <class T> void reserveOnFirst(std::vector<T*>& result) {
     if (result.capacity() == 0) result.reserve(kUsualMatches);
 }
 
-// The walks are bound by fetching each entry's transform; asking for the one a few slots ahead
-// early overlaps the fetches (a stale slot only wastes the hint).
-// Small registries stay in the cache anyway and go without.
-constexpr std::size_t kPrefetchAhead = 8;
-constexpr std::size_t kPrefetchFrom = 512;
-
-template <class T> void prefetchAhead(const std::vector<ObjectsDynamicListProximityCheck::Slot<T>>& slots, std::size_t i) {
-    if (slots.size() >= kPrefetchFrom && i + kPrefetchAhead < slots.size())
-        if (const GameObject* o = slots[i + kPrefetchAhead].object) __builtin_prefetch(&o->transform());
-}
-
-// The slot of registry entry i, brought up to date with the registry (which tests may fill by hand).
-template <class T>
-const ObjectsDynamicListProximityCheck::Slot<T>& slotOf(std::vector<ObjectsDynamicListProximityCheck::Slot<T>>& slots,
-                                                       const std::vector<T*>& registry, std::size_t i) {
-    auto& slot = slots[i];
-    if (slot.entry != registry[i]) {
-        slot.entry = registry[i];
-        slot.object = registry[i] ? &registry[i]->gameObject() : nullptr;
-    }
-    return slot;
+template <class T> bool sameEntries(const std::vector<const T*>& kept, const std::vector<T*>& registry) {
+    return kept.size() == registry.size() &&
+           (registry.empty() || std::memcmp(kept.data(), registry.data(), registry.size() * sizeof(T*)) == 0);
 }
 
 } // namespace
@@ -62,33 +45,52 @@ bool ObjectsDynamicListProximityCheck::ProximityCheck(glm::vec3 pos1, glm::vec3 
     return inRange(pos1, pos2, detectionRadius);
 }
 
+// Brings the slots up to date with the registry (which tests may change by hand between queries).
+template <class T, class ObjectOf>
+void ObjectsDynamicListProximityCheck::sync(Index<T>& index, const std::vector<T*>& registry, ObjectOf objectOf) const {
+    if (sameEntries(index.entries, registry)) return;
+    index.entries.resize(registry.size());
+    index.grid.resize(registry.size());
+    for (std::size_t i = 0; i < registry.size(); ++i) {
+        if (index.entries[i] == registry[i]) continue;
+        index.entries[i] = registry[i];
+        index.grid.assign(i, registry[i] ? objectOf(*registry[i]) : nullptr);
+    }
+}
+
+// A character stands where its player check's body is, and the check may be swapped: every check
+// is read again whenever any of them changed.
+void ObjectsDynamicListProximityCheck::syncCharacters() const {
+    const auto& registry = objectsDynamicList->allCharactersHeldResources;
+    const std::uint64_t changes = TrackedPointer<IsPlayerCheck>::changes();
+    if (changes == checkChanges_ && sameEntries(characters_.entries, registry)) return;
+    checkChanges_ = changes;
+    characters_.entries.resize(registry.size());
+    characters_.grid.resize(registry.size());
+    characterChecks_.resize(registry.size());
+    for (std::size_t i = 0; i < registry.size(); ++i) {
+        const HeldResources* held = registry[i];
+        const IsPlayerCheck* check = held ? held->isPlayerCheck.get() : nullptr;
+        if (characters_.entries[i] == held && characterChecks_[i] == check) continue;
+        characters_.entries[i] = held;
+        characterChecks_[i] = check;
+        characters_.grid.assign(i, check ? &check->gameObject() : nullptr);
+    }
+}
+
 void ObjectsDynamicListProximityCheck::AnyCharacterHeldResourcesProximityCheck(
     glm::vec3 pos, float detectionRadius, std::vector<HeldResources*>& result) const {
     result.clear();
     if (!objectsDynamicList) return;
+    syncCharacters();
     const auto& characters = objectsDynamicList->allCharactersHeldResources;
-    characterSlots_.resize(characters.size());
-    for (std::size_t i = 0; i < characters.size(); ++i) {
-        // Every detector asks every frame, so the entries and bodies a few slots on are fetched
-        // early; the entry's own flag and its body's then load side by side.
-        if (i + kPrefetchAhead < characters.size()) {
-            __builtin_prefetch(characters[i + kPrefetchAhead]);
-            if (const GameObject* next = characterSlots_[i + kPrefetchAhead].body) {
-                __builtin_prefetch(next);
-                __builtin_prefetch(&next->transform());
-            }
-        }
-        HeldResources* held = characters[i];
-        if (!held || !held->isPlayerCheck) continue;
-        CharacterSlot& slot = characterSlots_[i];
-        if (slot.entry != held || slot.check != held->isPlayerCheck)
-            slot = {held, held->isPlayerCheck, &held->isPlayerCheck->gameObject()};
-        const GameObject& body = *slot.body;
-        if (!switchedOn(body)) continue;  // the parents' flags are not consulted
-        if (!inRange(body.transform().position(), pos, detectionRadius)) continue;
+    characters_.grid.forCandidates(pos, detectionRadius, candidates_, [&](std::uint32_t i) {
+        const GameObject& body = *characters_.grid.object(i);
+        if (!switchedOn(body)) return;  // the parents' flags are not consulted
+        if (!inRange(body.transform().position(), pos, detectionRadius)) return;
         reserveOnFirst(result);
-        result.push_back(held);
-    }
+        result.push_back(characters[i]);
+    });
 }
 
 void ObjectsDynamicListProximityCheck::DepositProximityCheck(glm::vec3 pos, float detectionRadius,
@@ -96,19 +98,17 @@ void ObjectsDynamicListProximityCheck::DepositProximityCheck(glm::vec3 pos, floa
     result.clear();
     if (!objectsDynamicList) return;
     const auto& deposits = objectsDynamicList->depositOperators;
-    depositSlots_.resize(deposits.size());
-    for (std::size_t i = 0; i < deposits.size(); ++i) {
-        prefetchAhead(depositSlots_, i);
-        const auto& slot = slotOf(depositSlots_, deposits, i);
-        if (!slot.entry) continue;
-        const GameObject& o = *slot.object;
+    sync(deposits_, deposits, [](const DepositOperator& d) { return &d.gameObject(); });
+    deposits_.grid.forCandidates(pos, detectionRadius, candidates_, [&](std::uint32_t i) {
+        const GameObject& o = *deposits_.grid.object(i);
         // The tests have no side effects, so the distance, which most entries fail, goes first.
-        if (!inRange(o.transform().position(), pos, detectionRadius)) continue;
-        if (!switchedOn(o)) continue;
-        if (!slot.entry->islandSet || !switchedOn(*slot.entry->islandSet)) continue;
+        if (!inRange(o.transform().position(), pos, detectionRadius)) return;
+        if (!switchedOn(o)) return;
+        const DepositOperator* deposit = deposits[i];
+        if (!deposit->islandSet || !switchedOn(*deposit->islandSet)) return;
         reserveOnFirst(result);
         result.push_back(deposits[i]);
-    }
+    });
 }
 
 void ObjectsDynamicListProximityCheck::ResourceProximityCheck(glm::vec3 pos, float detectionRadius,
@@ -116,17 +116,13 @@ void ObjectsDynamicListProximityCheck::ResourceProximityCheck(glm::vec3 pos, flo
     result.clear();
     if (!objectsDynamicList) return;
     const auto& pieces = objectsDynamicList->resourceOperators;
-    pieceSlots_.resize(pieces.size());
-    for (std::size_t i = 0; i < pieces.size(); ++i) {
-        // Most of the pool is idle: the flag is what every entry needs, the transform only the
-        // activated ones.
-        const ResourceOperator* piece = pieces[i];
-        if (!piece || !piece->activated) continue;  // the piece's object activity is not a gate
-        const auto& slot = slotOf(pieceSlots_, pieces, i);
-        if (!inRange(slot.object->transform().position(), pos, detectionRadius)) continue;
+    sync(pieces_, pieces, [](const ResourceOperator& r) { return &r.gameObject(); });
+    pieces_.grid.forCandidates(pos, detectionRadius, candidates_, [&](std::uint32_t i) {
+        if (!pieces[i]->activated) return;  // the piece's object activity is not a gate
+        if (!inRange(pieces_.grid.object(i)->transform().position(), pos, detectionRadius)) return;
         reserveOnFirst(result);
         result.push_back(pieces[i]);
-    }
+    });
 }
 
 std::vector<HeldResources*> ObjectsDynamicListProximityCheck::AnyCharacterHeldResourcesProximityCheck(

@@ -9,10 +9,12 @@
 //
 // Each query has two forms: one returns a fresh list, the other refills a list the caller keeps, so
 // that a caller polling every frame allocates nothing once its list has grown.
+#include <cstdint>
 #include <vector>
 
 #include <glm/vec3.hpp>
 
+#include "core/ProximityGrid.h"
 #include "platform/scene/Component.h"
 
 namespace isles {
@@ -20,6 +22,7 @@ namespace isles {
 class DepositOperator;
 class GameObject;
 class HeldResources;
+class IsPlayerCheck;
 class ObjectsDynamicList;
 class ResourceOperator;
 
@@ -52,24 +55,23 @@ public:
     void onCreate() override { instance = this; }
     void describe(Fields& f) override;
 
-    // Beside each registry, the transform of every entry, so that a walk goes from the entry
-    // straight to what it tests. Kept per slot and taken again whenever the slot's entry differs.
-    template <class T> struct Slot {
-        const T* entry = nullptr;
-        const GameObject* object = nullptr;
-    };
-
 private:
-    mutable std::vector<Slot<DepositOperator>> depositSlots_;
-    mutable std::vector<Slot<ResourceOperator>> pieceSlots_;
-    // The characters' walk goes from the entry to its player check's body: kept beside the
-    // registry too, and taken again whenever the entry or its player check differs.
-    struct CharacterSlot {
-        const HeldResources* entry = nullptr;
-        const Component* check = nullptr;
-        const GameObject* body = nullptr;
+    // Each registry on a grid of the ground: a query tests only the entries in the cells around its
+    // point, in registry order. A grid slot follows entry i's object (a character's: its player
+    // check's body); the registries are compared with what the grids follow at every query.
+    template <class T> struct Index {
+        std::vector<const T*> entries;  // what each slot was last set from
+        ProximityGrid grid;
     };
-    mutable std::vector<CharacterSlot> characterSlots_;
+    mutable Index<DepositOperator> deposits_;
+    mutable Index<ResourceOperator> pieces_;
+    mutable Index<HeldResources> characters_;
+    mutable std::vector<const IsPlayerCheck*> characterChecks_;  // the player check each slot was set from
+    mutable std::uint64_t checkChanges_ = 0;                     // TrackedPointer changes seen
+    mutable std::vector<std::uint32_t> candidates_;
+
+    template <class T, class ObjectOf> void sync(Index<T>& index, const std::vector<T*>& registry, ObjectOf objectOf) const;
+    void syncCharacters() const;
 };
 
 } // namespace isles

@@ -33,7 +33,7 @@ int HeldResources::GetResourceAmount(std::string_view Type) const {
 void HeldResources::describe(Fields& f) {
     f("resourcesPlayerPrefs", resourcesPlayerPrefs);
     f("backpackOperator", backpackOperator);
-    f("isPlayerCheck", isPlayerCheck);
+    f("isPlayerCheck", isPlayerCheck.field());
     f("resources", resources);
 }
 

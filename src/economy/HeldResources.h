@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/TrackedPointer.h"
 #include "platform/scene/Component.h"
 
 namespace isles {
@@ -33,7 +34,8 @@ public:
 
     ResourcesPlayerPrefs* resourcesPlayerPrefs = nullptr;
     BackpackOperator* backpackOperator = nullptr;
-    IsPlayerCheck* isPlayerCheck = nullptr;
+    // Counted, so that the proximity queries know when a character's body changes.
+    TrackedPointer<IsPlayerCheck> isPlayerCheck;
     std::vector<Resources> resources;
 
     // Adds `value` to every entry of the type; for the player also to the stored amount, then

@@ -22,9 +22,9 @@ void ResourceExchangerDetector::onFrame() {
 
 void ResourceExchangerDetector::DetectCharecter() {
     if (!objectsDynamicListProximityCheck || !heldResourcesDetectorPivot || !resourceReceiver) return;
-    const auto characters = objectsDynamicListProximityCheck->AnyCharacterHeldResourcesProximityCheck(
-        heldResourcesDetectorPivot->transform().position(), resourcesDetectionRadius);
-    for (HeldResources* character : characters) {
+    objectsDynamicListProximityCheck->AnyCharacterHeldResourcesProximityCheck(
+        heldResourcesDetectorPivot->transform().position(), resourcesDetectionRadius, inRange_);
+    for (HeldResources* character : inRange_) {
         timeToDetect = time().time + detectionDelay;
         resourceReceiver->ExchangeResource(*character);
         detectionDelay -= detectionDelayDecrease + detectionDelayIncrease;

@@ -3,11 +3,14 @@
 // character per detection. The delay between detections shrinks for every character served and
 // grows back every frame, between 0.01 s and its authored value, so a pile drains or fills with an
 // accelerating rhythm and slows down once exchanges stop.
+#include <vector>
+
 #include "platform/scene/Component.h"
 
 namespace isles {
 
 class GameObject;
+class HeldResources;
 class ObjectsDynamicListProximityCheck;
 class ResourceExchanger;
 
@@ -33,6 +36,9 @@ public:
     void onStart() override;
     void onFrame() override;
     void describe(Fields& f) override;
+
+private:
+    std::vector<HeldResources*> inRange_;  // kept between detections, so a detection allocates nothing
 };
 
 } // namespace isles

@@ -1,5 +1,7 @@
 #include "view/HideObjectsFarFromPlayer.h"
 
+#include <cstring>
+
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 #include "view/HideThisIfIsFarFromPlayer.h"
@@ -12,26 +14,33 @@ void HideObjectsFarFromPlayer::onFrame() {
     frameToShow -= 1;
 }
 
-void HideObjectsFarFromPlayer::refreshTested() {
-    tested_.resize(ObjectsToHideCheck.size());
-    for (std::size_t i = 0; i < tested_.size(); ++i) {
-        HideThisIfIsFarFromPlayer* marker = ObjectsToHideCheck[i];
-        if (tested_[i].marker == marker && marker) continue;
-        tested_[i] = marker ? Tested{marker, &marker->gameObject(), &marker->gameObject().transform()} : Tested{};
-    }
+namespace {
+
+std::uint32_t bitsOf(float v) {
+    std::uint32_t b;
+    std::memcpy(&b, &v, sizeof b);
+    return b;
 }
+
+} // namespace
 
 // Eight points on the border, corners first, at the object's own height; the centre is not tested
 // (IsFootprintSeen answers as IsSeen on each of the eight would).
 void HideObjectsFarFromPlayer::TestAll() {
     frameToShow = 5;
     if (!isItSeenByCamera) return;
-    refreshTested();
     // Without a camera nothing counts as seen.
     const bool canSee = isItSeenByCamera->PrepareFootprints();
-    const std::uint32_t projection = isItSeenByCamera->ProjectionVersion();
+    // The kept answers hold while the projection and the safety factor stay as they were.
+    const std::uint32_t projection = isItSeenByCamera->ProjectionVersion(), factor = bitsOf(seenByCameraSizeSafetyScaleFactor);
+    if (projection != keptProjection_ || factor != keptFactor_ || answers_ == 0) {
+        keptProjection_ = projection;
+        keptFactor_ = factor;
+        ++answers_;
+    }
+    const std::size_t n = ObjectsToHideCheck.size();
+    tested_.resize(n);
     constexpr std::size_t ahead = 8;
-    const std::size_t n = tested_.size();
     const Tested* last = nullptr;
     for (std::size_t i = 0; i < n; ++i) {
         if (i + ahead < n) {
@@ -41,19 +50,24 @@ void HideObjectsFarFromPlayer::TestAll() {
             __builtin_prefetch(next.transform);
         }
         Tested& t = tested_[i];
-        HideThisIfIsFarFromPlayer* object = t.marker;
-        if (!object || !object->alive() || !t.object->alive()) continue;
-        const float w = object->ObjectVisibilityWidth * 0.5f * seenByCameraSizeSafetyScaleFactor;
-        const float h = object->ObjectVisibilityHeight * 0.5f * seenByCameraSizeSafetyScaleFactor;
+        HideThisIfIsFarFromPlayer* object = ObjectsToHideCheck[i];
+        if (t.marker != object || !object) {
+            t = object ? Tested{object, &object->gameObject(), &object->gameObject().transform()} : Tested{};
+            if (!object) continue;
+        }
+        if (!object->alive() || !t.object->alive()) continue;
         bool seen = false;
         if (canSee) {
+            const std::uint64_t sizes =
+                std::uint64_t(bitsOf(object->ObjectVisibilityWidth)) << 32 | bitsOf(object->ObjectVisibilityHeight);
             const std::uint32_t pose = t.transform->version();
-            if (t.projection != projection || t.pose != pose || t.w != w || t.h != h) {
+            if (t.answers != answers_ || t.pose != pose || t.sizes != sizes) {
+                const float w = object->ObjectVisibilityWidth * 0.5f * seenByCameraSizeSafetyScaleFactor;
+                const float h = object->ObjectVisibilityHeight * 0.5f * seenByCameraSizeSafetyScaleFactor;
                 t.seen = isItSeenByCamera->PreparedFootprintSeen(t.transform->position(), w, h);
-                t.projection = projection;
+                t.answers = answers_;
                 t.pose = pose;
-                t.w = w;
-                t.h = h;
+                t.sizes = sizes;
             }
             seen = t.seen;
         }

@@ -40,21 +40,23 @@ private:
 
     // The pass reads, for each object, its marker, its object and its transform: three pointers kept
     // side by side so the three reads do not wait on each other, and fetched ahead of the test.
-    // With them the last answer and what it was made from (the projection's and the transform's
-    // versions and the half sizes): while all of them stay the same the answer does too, so an
-    // object that did not move under a camera that did not either is not projected again.
-    // Rebuilt for any slot whose marker differs from ObjectsToHideCheck.
+    // With them the last answer and what it was made from (the transform's version, the marker's
+    // two sizes as they were, and answers_ for the projection and the safety factor): while all of
+    // them stay the same the answer does too, so an object that did not move under a camera that
+    // did not either is not projected again. A slot whose marker differs from ObjectsToHideCheck
+    // starts afresh.
     struct Tested {
         HideThisIfIsFarFromPlayer* marker = nullptr;
         const GameObject* object = nullptr;
         const Transform* transform = nullptr;
-        std::uint32_t projection = 0;  // 0: no answer kept
+        std::uint64_t sizes = 0;
+        std::uint32_t answers = 0;  // 0: no answer kept
         std::uint32_t pose = 0;
-        float w = 0, h = 0;
         bool seen = false;
     };
     std::vector<Tested> tested_;
-    void refreshTested();
+    std::uint32_t answers_ = 0;  // grows with every new projection or safety factor
+    std::uint32_t keptProjection_ = 0, keptFactor_ = 0;
 };
 
 } // namespace isles

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "platform/log/Log.h"
@@ -386,25 +387,32 @@ uint32_t PhysicsWorld::internTag(std::string_view tag) {
 // --- placement
 
 void PhysicsWorld::place(ColliderSlot& c, const BodySlot& b) {
-    const glm::quat rot = b.rotation * c.localRotation;
-    const glm::vec3 centre = b.position + b.rotation * c.offset;
     physics::WorldShape& w = c.world;
+    if (!c.turned || std::memcmp(&c.turnedBy, &b.rotation, sizeof b.rotation) != 0) {
+        const glm::quat rot = b.rotation * c.localRotation;
+        c.turnedOffset = b.rotation * c.offset;
+        if (c.shape == ShapeType::Capsule) {
+            const float half = std::max(0.0f, 0.5f * c.height - c.radius);
+            c.turnedHalfCore = rot * glm::vec3(0.0f, half, 0.0f);
+        } else if (c.shape == ShapeType::Box) {
+            w.axes = glm::mat3_cast(rot);
+        }
+        c.turnedBy = b.rotation;
+        c.turned = true;
+    }
+    const glm::vec3 centre = b.position + c.turnedOffset;
     w.type = c.shape;
     w.radius = c.radius;
     switch (c.shape) {
     case ShapeType::Sphere:
         w.a = w.b = centre;
         break;
-    case ShapeType::Capsule: {
-        const float half = std::max(0.0f, 0.5f * c.height - c.radius);
-        const glm::vec3 up = rot * glm::vec3(0.0f, half, 0.0f);
-        w.a = centre - up;
-        w.b = centre + up;
+    case ShapeType::Capsule:
+        w.a = centre - c.turnedHalfCore;
+        w.b = centre + c.turnedHalfCore;
         break;
-    }
     case ShapeType::Box:
         w.a = centre;
-        w.axes = glm::mat3_cast(rot);
         w.halfExtents = c.halfExtents;
         break;
     }

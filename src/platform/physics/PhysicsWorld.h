@@ -178,6 +178,12 @@ private:
         glm::vec3 boundsMax{0.0f};
         physics::UniformGrid::CellRange cells;
         uint32_t stamp = 0;  // last query that visited it; skips repeats from neighbouring cells
+        // What place() made from the body's rotation, kept while the rotation stays the same to the
+        // bit: a body moved without turning (pushed out of a contact) only shifts its shapes.
+        bool turned = false;
+        glm::quat turnedBy = glm::identity<glm::quat>();
+        glm::vec3 turnedOffset{0.0f};  // the body's rotation applied to offset
+        glm::vec3 turnedHalfCore{0.0f};  // a capsule's centre-to-end vector
     };
 
     BodySlot* findBody(BodyId id);

@@ -1,6 +1,7 @@
 // The simulation step (integration, contacts, trigger pairs) and ray casts of PhysicsWorld.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/log/Log.h"
 #include "platform/log/Precondition.h"
@@ -17,6 +18,8 @@ bool boundsOverlap(glm::vec3 minA, glm::vec3 maxA, glm::vec3 minB, glm::vec3 max
     return minA.x <= maxB.x && minB.x <= maxA.x && minA.y <= maxB.y && minB.y <= maxA.y &&
            minA.z <= maxB.z && minB.z <= maxA.z;
 }
+
+bool sameBits(const glm::vec3& a, const glm::vec3& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 } // namespace
 
@@ -89,25 +92,35 @@ void PhysicsWorld::resolveContacts(uint32_t bodyIndex) {
     });
     if (candidates_.empty()) return;
 
+    // A separation too small to move either body (a contact deeper than nothing by less than a
+    // float step of the position) leaves every shape as it was, so the next look would find the
+    // same deepest contact: it is taken again without looking.
+    physics::Contact deepest;
+    uint32_t against = 0;
+    bool unmoved = false;
     for (int iteration = 0; iteration < settings_.contactIterations; ++iteration) {
-        physics::Contact deepest;
-        uint32_t against = 0;
-        bool found = false;
-        for (uint32_t i : body.colliders) {
-            const ColliderSlot& own = colliders_[i];
-            if (!own.enabled || own.isTrigger) continue;
-            for (uint32_t k : candidates_) {
-                physics::Contact contact;
-                if (physics::findContact(own.world, colliders_[k].world, contact) &&
-                    contact.depth > deepest.depth) {
-                    deepest = contact;
-                    against = k;
-                    found = true;
+        if (!unmoved) {
+            deepest = physics::Contact{};
+            bool found = false;
+            for (uint32_t i : body.colliders) {
+                const ColliderSlot& own = colliders_[i];
+                if (!own.enabled || own.isTrigger) continue;
+                for (uint32_t k : candidates_) {
+                    const ColliderSlot& other = colliders_[k];
+                    physics::Contact contact;
+                    if (physics::findContact(own.world, other.world, contact) && contact.depth > deepest.depth) {
+                        deepest = contact;
+                        against = k;
+                        found = true;
+                    }
                 }
             }
+            if (!found) break;
         }
-        if (!found) break;
-        separate(bodyIndex, colliders_[against].body, deepest);
+        const uint32_t otherIndex = colliders_[against].body;
+        const glm::vec3 was = body.position, otherWas = bodies_[otherIndex].position;
+        separate(bodyIndex, otherIndex, deepest);
+        unmoved = sameBits(was, body.position) && sameBits(otherWas, bodies_[otherIndex].position);
     }
 }
 

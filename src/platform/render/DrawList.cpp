@@ -26,24 +26,43 @@ float maxScale(const glm::mat4& m) {
     return std::sqrt(std::max({sx, sy, sz}));
 }
 
-// Starts a new run when the texture or the clipping changes, else extends the last one.
-void addToRuns(std::vector<QuadRun>& runs, TextureId texture, bool particle, bool scissor, const glm::ivec4& rect,
-               std::uint32_t quadIndex) {
+// Extends the last run, taking a free slot for a texture it lacks; starts a new run when the
+// clipping changes or the slots are full. Answers the quad's slot.
+float addToRuns(std::vector<QuadRun>& runs, TextureId texture, bool particle, bool scissor, const glm::ivec4& rect,
+                std::uint32_t quadIndex) {
+    const QuadTexture wanted{texture, particle};
     if (!runs.empty()) {
         QuadRun& last = runs.back();
-        if (last.texture == texture && last.particle == particle && last.scissor == scissor && (!scissor || last.scissorRect == rect)) {
-            last.quadCount++;
-            return;
+        if (last.scissor == scissor && (!scissor || last.scissorRect == rect)) {
+            for (std::uint32_t s = 0; s < last.textureCount; ++s) {
+                if (last.textures[s] == wanted) {
+                    last.quadCount++;
+                    return float(s);
+                }
+            }
+            if (last.textureCount < kQuadTextureSlots) {
+                last.textures[last.textureCount] = wanted;
+                last.quadCount++;
+                return float(last.textureCount++);
+            }
         }
     }
-    runs.push_back(QuadRun{texture, particle, quadIndex, 1, scissor, rect});
+    QuadRun run;
+    run.textures[0] = wanted;
+    run.textureCount = 1;
+    run.firstQuad = quadIndex;
+    run.quadCount = 1;
+    run.scissor = scissor;
+    run.scissorRect = rect;
+    runs.push_back(run);
+    return 0.0f;
 }
 
 void pushQuad(std::vector<QuadVertex>& out, const glm::vec3 corners[4], const glm::vec4& uv, glm::u8vec4 color,
-              glm::vec2 fill) {
+              glm::vec2 fill, float slot) {
     const glm::vec2 uvs[4] = {{uv.x, uv.y}, {uv.z, uv.y}, {uv.z, uv.w}, {uv.x, uv.w}};
     const glm::vec2 locals[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-    for (int i = 0; i < 4; ++i) out.push_back(QuadVertex{corners[i], uvs[i], color, locals[i], fill});
+    for (int i = 0; i < 4; ++i) out.push_back(QuadVertex{corners[i], uvs[i], color, locals[i], fill, slot});
 }
 
 } // namespace
@@ -53,6 +72,21 @@ void DrawList::build(const RenderWorld& world, const Camera& camera) {
     buildBatches(world, camera);
     buildWorldQuads(world, camera);
     buildUiQuads(world);
+}
+
+// The clusters of one sub-mesh of a large mesh that lie in view, bit i for its i-th cluster.
+std::uint64_t DrawList::clustersInView(const MeshEntry& mesh, std::size_t subMesh, const glm::mat4& world,
+                                       const Frustum& frustum) {
+    const float scale = maxScale(world);
+    std::uint64_t inView = 0;
+    std::uint32_t bit = 0;
+    for (const MeshCluster& c : mesh.clusters) {
+        if (c.subMesh != subMesh) continue;
+        if (frustum.intersectsSphere(glm::vec3(world * glm::vec4(c.centre, 1.0f)), c.radius * scale))
+            inView |= std::uint64_t(1) << bit;
+        ++bit;
+    }
+    return inView;
 }
 
 void DrawList::buildBatches(const RenderWorld& world, const Camera& camera) {
@@ -76,6 +110,7 @@ void DrawList::buildBatches(const RenderWorld& world, const Camera& camera) {
             if (!mat) continue;
             RenderPass pass = mat->transparent ? RenderPass::Transparent : RenderPass::Opaque;
             if (mat->shader == ShaderKind::Sky) pass = RenderPass::Sky; // follows the camera, never culled
+            std::uint64_t clusters = ~std::uint64_t(0);
             if (pass != RenderPass::Sky && world.frustumCulling()) {
                 if (!tested) {
                     const glm::vec3 centre = glm::vec3(inst.world * glm::vec4(mesh->bounds.centre(), 1.0f));
@@ -83,14 +118,18 @@ void DrawList::buildBatches(const RenderWorld& world, const Camera& camera) {
                     tested = true;
                 }
                 if (culled) continue;
+                if (!mesh->clusters.empty()) {
+                    clusters = clustersInView(*mesh, s, inst.world, frustum);
+                    if (!clusters) continue;
+                }
             }
             const std::uint64_t key = (std::uint64_t(pass) << kPassShift) |
                                       ((std::uint64_t(inst.materials[s].index) & kField) << kMaterialShift) |
                                       ((std::uint64_t(inst.mesh.index) & kField) << kMeshShift) | std::uint64_t(s);
-            items_.push_back(Item{key, i});
+            items_.push_back(Item{key, i, clusters});
             drawn = true;
         }
-        if (culled) stats.instancesCulled++;
+        if (culled || (tested && !drawn)) stats.instancesCulled++;
         if (drawn) stats.instancesDrawn++;
     }
 
@@ -98,6 +137,8 @@ void DrawList::buildBatches(const RenderWorld& world, const Camera& camera) {
         return a.key != b.key ? a.key < b.key : a.instance < b.instance;
     });
 
+    // Instances of one (material, mesh, sub-mesh) share a batch, and with it the clusters any of them shows.
+    batchClusters_.clear();
     for (const Item& item : items_) {
         const Instance& inst = instances[item.instance];
         const std::uint32_t slot = std::uint32_t(item.key & 0xffff);
@@ -105,10 +146,48 @@ void DrawList::buildBatches(const RenderWorld& world, const Camera& camera) {
             batches.back().subMesh != slot) {
             batches.push_back(MeshBatch{RenderPass(item.key >> kPassShift), inst.materials[slot], inst.mesh, slot,
                                         std::uint32_t(instanceMatrices.size()), 0});
+            batchClusters_.push_back(0);
         }
         batches.back().instanceCount++;
+        batchClusters_.back() |= item.clusters;
         instanceMatrices.push_back(inst.world);
     }
+
+    // Index ranges: the whole sub-mesh, or runs of the clusters in view. A single cluster out of
+    // view between two in view is drawn too: one call costs more than a few faces.
+    drawn_.clear();
+    for (std::size_t k = 0; k < batches.size(); ++k) {
+        MeshBatch b = batches[k];
+        const MeshEntry& mesh = *world.mesh(b.mesh);
+        if (mesh.clusters.empty()) {
+            const SubMesh sm = mesh.data.subMesh(b.subMesh);
+            b.firstIndex = sm.firstIndex;
+            b.indexCount = sm.indexCount;
+            drawn_.push_back(b);
+            continue;
+        }
+        const std::uint64_t inView = batchClusters_[k];
+        std::uint32_t bit = 0, drawnClusters = 0, lastBit = 0;
+        bool open = false;
+        for (const MeshCluster& c : mesh.clusters) {
+            if (c.subMesh != b.subMesh) continue;
+            const std::uint32_t here = bit++;
+            if (!(inView >> here & 1)) continue;
+            if (open && here - lastBit <= 2) {
+                drawnClusters += here - lastBit;
+                drawn_.back().indexCount = c.firstIndex + c.indexCount - drawn_.back().firstIndex;
+            } else {
+                b.firstIndex = c.firstIndex;
+                b.indexCount = c.indexCount;
+                drawn_.push_back(b);
+                drawnClusters++;
+                open = true;
+            }
+            lastBit = here;
+        }
+        stats.clustersCulled += bit - drawnClusters;
+    }
+    batches.swap(drawn_);
 }
 
 void DrawList::buildWorldQuads(const RenderWorld& world, const Camera& camera) {
@@ -124,8 +203,8 @@ void DrawList::buildWorldQuads(const RenderWorld& world, const Camera& camera) {
             const float h = ps->sizeOf(p) * 0.5f;
             const glm::vec3 corners[4] = {p.position - right * h - up * h, p.position + right * h - up * h,
                                           p.position + right * h + up * h, p.position - right * h + up * h};
-            pushQuad(worldVertices, corners, kFullUv, toBytes(ps->colorOf(p)), {0, 0});
-            addToRuns(worldRuns, ps->settings().texture, true, false, {}, quad++);
+            const float slot = addToRuns(worldRuns, ps->settings().texture, true, false, {}, quad++);
+            pushQuad(worldVertices, corners, kFullUv, toBytes(ps->colorOf(p)), {0, 0}, slot);
             stats.particles++;
         }
     }
@@ -144,8 +223,8 @@ void DrawList::buildWorldQuads(const RenderWorld& world, const Camera& camera) {
                 {rc.x, rc.y}, {rc.x + rc.width, rc.y}, {rc.x + rc.width, rc.y + rc.height}, {rc.x, rc.y + rc.height}};
             for (int i = 0; i < 4; ++i) corners[i] = glm::vec3(r.transform * glm::vec4(local[i], 0.0f, 1.0f));
         }
-        pushQuad(worldVertices, corners, r.quad.uv, toBytes(r.quad.color), {0, 0});
-        addToRuns(worldRuns, r.quad.texture, false, false, {}, quad++);
+        const float slot = addToRuns(worldRuns, r.quad.texture, false, false, {}, quad++);
+        pushQuad(worldVertices, corners, r.quad.uv, toBytes(r.quad.color), {0, 0}, slot);
         stats.worldQuads++;
     }
 }
@@ -173,8 +252,8 @@ void DrawList::buildUiQuads(const RenderWorld& world) {
                                       {rc.x + rc.width, rc.y, 0.0f},
                                       {rc.x + rc.width, rc.y + rc.height, 0.0f},
                                       {rc.x, rc.y + rc.height, 0.0f}};
-        pushQuad(uiVertices, corners, uv, toBytes(q.color), fill);
-        addToRuns(uiRuns, q.texture, false, r.scissor, r.scissorRect, quad++);
+        const float slot = addToRuns(uiRuns, q.texture, false, r.scissor, r.scissorRect, quad++);
+        pushQuad(uiVertices, corners, uv, toBytes(q.color), fill, slot);
         stats.uiQuads++;
     }
 }

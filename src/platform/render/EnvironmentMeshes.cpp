@@ -35,9 +35,11 @@ MeshData waterPlane(float size, int cells, float uvTile) {
     return m;
 }
 
+// The sky shader colours a pixel by its direction alone, and a face of the dome shows the directions
+// through it whatever its size, so a coarse dome draws the same sky as a fine one.
 MeshData skyDome() {
     MeshBuilder b;
-    b.icosphere(glm::mat4(1.0f), 3, 1.0f, glm::vec4(1.0f));
+    b.icosphere(glm::mat4(1.0f), 1, 1.0f, glm::vec4(1.0f));
     return b.build();
 }
 

@@ -22,6 +22,7 @@ RenderWorld::RenderWorld() : serial_(nextSerial()) {}
 MeshId RenderWorld::addMesh(MeshData data) {
     MeshEntry e;
     e.bounds = data.bounds();
+    e.clusters = clusterMesh(data);
     e.data = std::move(data);
     meshes_.push_back(std::move(e));
     return MeshId{std::uint32_t(meshes_.size() - 1), 0};

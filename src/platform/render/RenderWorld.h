@@ -14,6 +14,7 @@
 #include "platform/render/Image.h"
 #include "platform/render/Light.h"
 #include "platform/render/Material.h"
+#include "platform/render/MeshClusters.h"
 #include "platform/render/MeshData.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/QuadBatch.h"
@@ -33,8 +34,9 @@ struct TextureEntry {
 };
 
 struct MeshEntry {
-    MeshData data;
+    MeshData data; // a large mesh's faces are in cluster order (platform/render/MeshClusters.h)
     Bounds bounds;
+    std::vector<MeshCluster> clusters; // empty: drawn whole
 };
 
 // A mesh renderer: a mesh drawn with one material per sub-mesh at a world matrix.

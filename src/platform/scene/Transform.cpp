@@ -1,6 +1,7 @@
 #include "platform/scene/Transform.h"
 
 #include <cmath>
+#include <vector>
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/matrix_decompose.hpp>
@@ -67,6 +68,31 @@ glm::quat lookRotation(glm::vec3 forward, glm::vec3 up) {
     return glm::normalize(glm::quat_cast(m));
 }
 
+namespace {
+// Every watcher ever made, by id - 1; an entry is cleared when its watcher goes.
+std::vector<TransformWatcher*>& watchers() {
+    static std::vector<TransformWatcher*> all;
+    return all;
+}
+} // namespace
+
+TransformWatcher::TransformWatcher() {
+    watchers().push_back(this);
+    id_ = std::uint32_t(watchers().size());
+}
+
+TransformWatcher::~TransformWatcher() { watchers()[id_ - 1] = nullptr; }
+
+TransformWatcher* TransformWatcher::byId(std::uint32_t id) {
+    return id && id <= watchers().size() ? watchers()[id - 1] : nullptr;
+}
+
+void Transform::notifyWatcher() {
+    const std::uint32_t id = watchId_;
+    watchId_ = 0;
+    if (TransformWatcher* w = TransformWatcher::byId(id)) w->transformChanged(watchSlot_);
+}
+
 Transform* Transform::parent() const {
     GameObject* p = owner_.parent();
     return p ? &p->transform() : nullptr;
@@ -90,6 +116,7 @@ void Transform::setLocalEulerAngles(glm::vec3 deg) { setLocalRotation(quatFromEu
 
 void Transform::markDirty() {
     ++version_;
+    if (watchId_) [[unlikely]] notifyWatcher();
     if (dirty_) return;  // descendants are dirty already
     dirty_ = true;
     inverseDirty_ = true;

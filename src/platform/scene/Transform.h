@@ -12,6 +12,28 @@ namespace isles {
 
 class GameObject;
 
+// Hears, once, of the next change to the world values of a transform it armed (Transform::watch),
+// so that an index of positions reads again only what moved. Each watcher has an id of its own for
+// the life of the program; a transform armed by a watcher that is gone is simply disarmed.
+class TransformWatcher {
+public:
+    TransformWatcher();
+    TransformWatcher(const TransformWatcher&) = delete;
+    TransformWatcher& operator=(const TransformWatcher&) = delete;
+    std::uint32_t watchId() const { return id_; }
+    // The watcher with this id, or null once it is gone (or for 0).
+    static TransformWatcher* byId(std::uint32_t id);
+    // Called from inside the change, with the slot given when arming: note it and read nothing of
+    // the transform (its world values are being invalidated).
+    virtual void transformChanged(std::uint32_t slot) = 0;
+
+protected:
+    ~TransformWatcher();
+
+private:
+    std::uint32_t id_;
+};
+
 class Transform {
 public:
     explicit Transform(GameObject& owner) : owner_(owner) {}
@@ -62,6 +84,17 @@ public:
     // a transform whose world values were never read since its last change need not show.
     std::uint32_t version() const { return version_; }
 
+    // Arms a one-shot watch: the next change to the world values (here or above) calls
+    // watcher.transformChanged(slot) once and disarms. Arm right after reading the world values:
+    // as with version(), a change above a transform not read since its last change need not reach
+    // it. One watch per transform; arming replaces the armed one.
+    void watch(const TransformWatcher& watcher, std::uint32_t slot) {
+        watchId_ = watcher.watchId();
+        watchSlot_ = slot;
+    }
+    std::uint32_t watchId() const { return watchId_; }  // 0: not armed
+    std::uint32_t watchSlot() const { return watchSlot_; }
+
     // Called by the scene when the parent changes.
     void markDirty();
 
@@ -78,6 +111,10 @@ private:
     glm::quat localRotation_{1, 0, 0, 0};
     glm::vec3 localScale_{1};
     mutable glm::mat4 inverse_{1};
+    std::uint32_t watchId_ = 0;
+    std::uint32_t watchSlot_ = 0;
+
+    [[gnu::cold, gnu::noinline]] void notifyWatcher();
 
     // World values are recomputed only after a change here or above.
     void refresh() const {

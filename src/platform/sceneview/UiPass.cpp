@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 #include "platform/camera/Camera.h"
 #include "platform/render/Image.h"
@@ -31,21 +32,37 @@ Rgba toRgba(const glm::vec4& c) {
 } // namespace
 
 void UiPass::draw(const Scene& scene, const Camera& camera, glm::vec2 screen) {
-    for (GameObject* root : scene.roots()) drawObject(*root, camera, screen);
+    for (GameObject* root : scene.roots()) drawObject(*root, camera, screen, nullptr);
 }
 
-void UiPass::drawObject(GameObject& object, const Camera& camera, glm::vec2 screen) {
+// parentFrame: the frame of the nearest rect above the object, if any; each rect's frame is worked
+// out once, from it, on the way down.
+void UiPass::drawObject(GameObject& object, const Camera& camera, glm::vec2 screen, const UIFrame* parentFrame) {
     if (!object.alive() || !object.activeInHierarchy()) return;
-    RichTextLabel* label = object.getComponent<RichTextLabel>();
+    RichTextLabel* label = nullptr;
+    const UIRect* rect = nullptr;
+    const UIImage* image = nullptr;
+    // One look at the components (the three types are final, so their type names them exactly).
+    for (const auto& c : object.components()) {
+        if (!c->alive()) continue;
+        const std::type_info& type = typeid(*c);
+        if (!label && type == typeid(RichTextLabel)) label = static_cast<RichTextLabel*>(c.get());
+        else if (!rect && type == typeid(UIRect)) rect = static_cast<const UIRect*>(c.get());
+        else if (!image && type == typeid(UIImage)) image = static_cast<const UIImage*>(c.get());
+    }
     if (label && !label->isActiveAndEnabled()) label = nullptr;
-    const UIRect* rect = object.getComponent<UIRect>();
+    UIFrame frame;
+    const UIFrame* below = parentFrame;
+    if (rect) {
+        frame = parentFrame ? childFrameOf(*rect, *parentFrame) : rootFrameOf(*rect, screen);
+        below = &frame;
+    }
     if (rect && rect->isActiveAndEnabled()) {
-        if (const UIImage* image = object.getComponent<UIImage>(); image && image->isActiveAndEnabled())
-            drawImage(*rect, *image, screen);
+        const ScreenRect r = screenRectOf(frame);
+        if (image && image->isActiveAndEnabled()) drawImage(r, *image);
         if (label && !label->worldSpace) {
             // Text lays out in the label's own units and takes the scale of its rect on screen.
-            const ScreenRect r = screenRectOf(*rect, screen);
-            const float s = screenScaleOf(*rect, screen).y;
+            const float s = frame.scale.y;
             if (s > 0.0f) drawLabel(*label, r.min, r.size / s, s);
         }
     }
@@ -54,11 +71,10 @@ void UiPass::drawObject(GameObject& object, const Camera& camera, glm::vec2 scre
         const float scale = sizeScale(object.transform());
         if (p.z > 0.0f && scale > 0.0f) drawLabel(*label, glm::vec2(p), glm::vec2(0.0f), scale);
     }
-    for (GameObject* child : object.children()) drawObject(*child, camera, screen);
+    for (GameObject* child : object.children()) drawObject(*child, camera, screen, below);
 }
 
-void UiPass::drawImage(const UIRect& rect, const UIImage& image, glm::vec2 screen) {
-    const ScreenRect r = screenRectOf(rect, screen);
+void UiPass::drawImage(const ScreenRect& r, const UIImage& image) {
     UiQuad q;
     q.rect = {r.min.x, r.min.y, r.size.x, r.size.y};
     q.color = image.color;

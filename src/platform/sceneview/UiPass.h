@@ -26,6 +26,8 @@ class RichTextLabel;
 class Scene;
 class UIImage;
 class UIRect;
+struct ScreenRect;
+struct UIFrame;
 
 class UiPass {
 public:
@@ -38,8 +40,8 @@ public:
     std::size_t layoutCount() const { return layoutCount_; }
 
 private:
-    void drawObject(GameObject& object, const Camera& camera, glm::vec2 screen);
-    void drawImage(const UIRect& rect, const UIImage& image, glm::vec2 screen);
+    void drawObject(GameObject& object, const Camera& camera, glm::vec2 screen, const UIFrame* parentFrame);
+    void drawImage(const ScreenRect& rect, const UIImage& image);
     // scale grows the text about boxMin (a world-space label's object scale, a rect's screen scale).
     void drawLabel(RichTextLabel& label, glm::vec2 boxMin, glm::vec2 boxSize, float scale);
     bool fontReady();

@@ -15,7 +15,7 @@
 
 namespace isles {
 
-class RichTextLabel : public Component {
+class RichTextLabel final : public Component {
     ISLES_COMPONENT(RichTextLabel)
 public:
     std::string text;

@@ -16,7 +16,7 @@ inline const std::array<std::string_view, 4>& enumNames(FillMethod) {
     return n;
 }
 
-class UIImage : public Component {
+class UIImage final : public Component {
     ISLES_COMPONENT(UIImage)
 public:
     Sprite* sprite = nullptr;

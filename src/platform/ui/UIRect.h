@@ -8,7 +8,7 @@
 
 namespace isles {
 
-class UIRect : public Component {
+class UIRect final : public Component {
     ISLES_COMPONENT(UIRect)
 public:
     glm::vec2 anchorMin{0.5f, 0.5f};

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/camera/Camera.h"
@@ -123,24 +125,91 @@ TEST_F(DrawListFixture, UiFillsClipTheQuad) {
     EXPECT_EQ(list.uiRuns.size(), 1u);
 }
 
-TEST_F(DrawListFixture, QuadRunsBreakOnlyWhereTextureOrClippingChanges) {
+TEST_F(DrawListFixture, OfALargeMeshOnlyTheClustersInViewAreDrawn) {
+    // A floor of 600 boxes, 120 units wide, with the camera low over one end looking along it.
+    MeshBuilder b;
+    for (int i = 0; i < 600; ++i)
+        b.box(at(float(i % 60) * 2.0f - 60.0f, 0, float(i / 60) * 2.0f - 10.0f), glm::vec3(1.0f), glm::vec4(1.0f));
+    const MeshId floor = world.addMesh(b.build());
+    const MeshEntry& entry = *world.mesh(floor);
+    ASSERT_FALSE(entry.clusters.empty());
+    world.addInstance(floor, {opaque});
+    world.addInstance(floor, {opaque}, at(0, 0, -400)); // behind the camera: culled whole
+    camera.setPosition({-58, 3, -14});
+    camera.lookAt({-58, 0, 10});
+    list.build(world, camera);
+    ASSERT_FALSE(list.batches.empty());
+    EXPECT_EQ(list.stats.instancesCulled, 1u);
+    EXPECT_GT(list.stats.clustersCulled, 0u);
+    std::uint32_t drawnIndices = 0;
+    for (const MeshBatch& batch : list.batches) {
+        EXPECT_EQ(batch.instanceCount, 1u);
+        drawnIndices += batch.indexCount;
+    }
+    EXPECT_LT(drawnIndices, entry.data.indices.size() / 2);
+    // Every face with a corner in view is drawn.
+    const glm::mat4 vp = camera.viewProjection();
+    auto drawnFace = [&](std::uint32_t i) {
+        for (const MeshBatch& batch : list.batches)
+            if (i >= batch.firstIndex && i < batch.firstIndex + batch.indexCount) return true;
+        return false;
+    };
+    for (std::uint32_t i = 0; i < entry.data.indices.size(); i += 3) {
+        bool inView = false;
+        for (std::uint32_t k = 0; k < 3; ++k) {
+            const glm::vec4 p = vp * glm::vec4(entry.data.vertices[entry.data.indices[i + k]].position, 1.0f);
+            inView = inView || (p.w > 0 && glm::all(glm::lessThanEqual(glm::abs(glm::vec3(p)), glm::vec3(p.w))));
+        }
+        if (inView) {
+            EXPECT_TRUE(drawnFace(i)) << "face " << i / 3;
+        }
+    }
+    // Without culling the mesh is one call over all of it.
+    world.setFrustumCulling(false);
+    list.build(world, camera);
+    ASSERT_EQ(list.batches.size(), 1u);
+    EXPECT_EQ(list.batches[0].instanceCount, 2u);
+    EXPECT_EQ(list.batches[0].firstIndex, 0u);
+    EXPECT_EQ(list.batches[0].indexCount, entry.data.indices.size());
+}
+
+TEST_F(DrawListFixture, QuadRunsBreakOnlyWhereClippingChangesOrTheirTextureSlotsRunOut) {
     const TextureId font = world.addTexture(Image(8, 8));
     QuadBatch& q = world.quads();
     for (int i = 0; i < 5; ++i) q.drawQuad(Rect{float(i), 0, 1, 1}, kFullUv, glm::vec4(1), font);
-    q.drawQuad(Rect{0, 0, 4, 4}, kFullUv, glm::vec4(1));  // plain colour
+    q.drawQuad(Rect{0, 0, 4, 4}, kFullUv, glm::vec4(1));        // plain colour: a second slot
+    q.drawQuad(Rect{1, 0, 1, 1}, kFullUv, glm::vec4(1), font);  // the font's slot again
     q.setScissor({0, 0, 100, 100});
     q.drawQuad(Rect{0, 0, 4, 4}, kFullUv, glm::vec4(1));
     q.drawQuad(Rect{0, 0, 4, 4}, kFullUv, glm::vec4(1));
     q.clearScissor();
-    q.drawQuad(Rect{0, 0, 4, 4}, kFullUv, glm::vec4(1));
+    // More pictures than one run has slots for, in the order given.
+    std::vector<TextureId> pictures;
+    for (std::size_t i = 0; i < kQuadTextureSlots + 1; ++i) {
+        pictures.push_back(world.addTexture(Image(2, 2)));
+        q.drawQuad(Rect{float(i), 0, 1, 1}, kFullUv, glm::vec4(1), pictures.back());
+    }
     list.build(world, camera);
     ASSERT_EQ(list.uiRuns.size(), 4u);
-    EXPECT_EQ(list.uiRuns[0].quadCount, 5u);
-    EXPECT_EQ(list.uiRuns[1].quadCount, 1u);
-    EXPECT_TRUE(list.uiRuns[2].scissor);
-    EXPECT_EQ(list.uiRuns[2].quadCount, 2u);
-    EXPECT_EQ(list.uiRuns[2].firstQuad, 6u);
-    EXPECT_FALSE(list.uiRuns[3].scissor);
+    const QuadRun& first = list.uiRuns[0];
+    EXPECT_EQ(first.quadCount, 7u);
+    ASSERT_EQ(first.textureCount, 2u);
+    EXPECT_EQ(first.textures[0].texture, font);
+    EXPECT_FALSE(first.textures[1].texture.valid());
+    const float slots[] = {0, 0, 0, 0, 0, 1, 0};
+    for (std::size_t quad = 0; quad < 7; ++quad)
+        for (std::size_t v = 0; v < 4; ++v) EXPECT_EQ(list.uiVertices[quad * 4 + v].slot, slots[quad]) << quad;
+    EXPECT_TRUE(list.uiRuns[1].scissor);
+    EXPECT_EQ(list.uiRuns[1].quadCount, 2u);
+    EXPECT_EQ(list.uiRuns[1].firstQuad, 7u);
+    // The pictures after the clipping fill a run of their own; the one too many starts another.
+    EXPECT_FALSE(list.uiRuns[2].scissor);
+    EXPECT_EQ(list.uiRuns[2].textureCount, kQuadTextureSlots);
+    EXPECT_EQ(list.uiRuns[2].quadCount, kQuadTextureSlots);
+    EXPECT_EQ(list.uiRuns[3].firstQuad, 9u + kQuadTextureSlots);
+    EXPECT_EQ(list.uiRuns[3].textures[0].texture, pictures.back());
+    EXPECT_EQ(list.uiVertices.back().slot, 0.0f);
+    EXPECT_EQ(list.drawCallCount(), 4u);
 }
 
 TEST_F(DrawListFixture, BillboardsAndParticlesFaceTheCameraInOneRun) {
@@ -155,8 +224,12 @@ TEST_F(DrawListFixture, BillboardsAndParticlesFaceTheCameraInOneRun) {
     world.quads().drawBillboard({0, 2, 4}, Rect{-0.5f, -0.5f, 1, 1}, kFullUv, glm::vec4(1));
     list.build(world, camera);
     EXPECT_EQ(list.stats.particles, 15u);
-    ASSERT_EQ(list.worldRuns.size(), 2u); // particles share the dot, the billboard is white
-    EXPECT_EQ(list.worldRuns[0].quadCount, 15u);
+    ASSERT_EQ(list.worldRuns.size(), 1u); // particles share the dot, the billboard is white: two slots
+    EXPECT_EQ(list.worldRuns[0].quadCount, 16u);
+    ASSERT_EQ(list.worldRuns[0].textureCount, 2u);
+    EXPECT_TRUE(list.worldRuns[0].textures[0].particle);
+    EXPECT_FALSE(list.worldRuns[0].textures[1].particle);
+    EXPECT_EQ(list.worldVertices[15 * 4].slot, 1.0f);
     const QuadVertex* bb = &list.worldVertices[15 * 4];
     const glm::vec3 edge1 = bb[1].position - bb[0].position, edge2 = bb[3].position - bb[0].position;
     EXPECT_NEAR(glm::dot(edge1, camera.forward()), 0.0f, 1e-5f);

@@ -24,13 +24,20 @@ constexpr int kWidth = 270;
 constexpr int kHeight = 585;
 // A radial fill of three quarters in the bottom-left corner: everything but the top-left quarter.
 constexpr Rect kDial{10, 10, 80, 80};
+// Two pictures beside it, drawn in the same call as the dial.
+constexpr Rect kLeftPicture{110, 10, 40, 40}, kRightPicture{160, 10, 40, 40};
+const glm::u8vec4 kLeftColor{40, 200, 60, 255}, kRightColor{50, 70, 230, 255};
 
 glm::mat4 place(const glm::vec3& p, float yaw = 0.0f, float scale = 1.0f) {
     return glm::scale(glm::rotate(glm::translate(glm::mat4(1.0f), p), glm::radians(yaw), glm::vec3(0, 1, 0)),
                       glm::vec3(scale));
 }
 
-void buildScene(RenderWorld& world, Camera& camera) {
+struct UiPictures {
+    TextureId left, right;
+};
+
+UiPictures buildScene(RenderWorld& world, Camera& camera) {
     Material sky;
     sky.shader = ShaderKind::Sky;
     sky.color = {0.33f, 0.60f, 0.93f, 1.0f};
@@ -65,10 +72,13 @@ void buildScene(RenderWorld& world, Camera& camera) {
     camera.setPerspective(60.0f, 0.3f, 300.0f);
     camera.setPosition({0.0f, 6.0f, -12.0f});
     camera.lookAt({0.0f, 0.5f, 0.0f});
+    return {world.addTexture(Image(4, 4, kLeftColor), {false, true}), world.addTexture(Image(4, 4, kRightColor))};
 }
 
-void addUi(RenderWorld& world) {
+void addUi(RenderWorld& world, const UiPictures& pictures) {
     world.quads().drawUi(UiQuad{kDial, kFullUv, {0.9f, 0.1f, 0.1f, 1.0f}, {}, FillMode::Radial, 0.75f});
+    world.quads().drawQuad(kLeftPicture, kFullUv, glm::vec4(1.0f), pictures.left);
+    world.quads().drawQuad(kRightPicture, kFullUv, glm::vec4(1.0f), pictures.right);
 }
 
 struct Picture {
@@ -94,10 +104,10 @@ Picture renderScene(bool desktopGl, std::string* error) {
     if (!renderer) return {};
     RenderWorld world;
     Camera camera;
-    buildScene(world, camera);
+    const UiPictures pictures = buildScene(world, camera);
     Picture pic;
     for (int frame = 0; frame < 2; ++frame) { // the second frame reuses what the first uploaded
-        addUi(world);
+        addUi(world, pictures);
         renderer->render(world, camera);
     }
     if (!renderer->readPixels(pic.image)) *error = "cannot read the frame back";
@@ -158,7 +168,12 @@ TEST(GlRenderer, DrawsASunnyIslandSceneOffscreen) {
     EXPECT_LT(glm::length(uiPixel(img, kDial.x + 20, kDial.y + 20) - red), 0.05f); // bottom left
     EXPECT_GT(glm::length(uiPixel(img, kDial.x + 20, kDial.y + 60) - red), 0.3f);  // top left: the scene
 
-    // Sky, ground, tree, figure (four batches) and the dial.
+    // Each picture shows its own texture, though they share one call with the plain dial.
+    const auto centre = [&](const Rect& r) { return uiPixel(img, r.x + r.width / 2, r.y + r.height / 2); };
+    EXPECT_LT(glm::length(centre(kLeftPicture) - glm::vec3(kLeftColor) / 255.0f), 0.02f);
+    EXPECT_LT(glm::length(centre(kRightPicture) - glm::vec3(kRightColor) / 255.0f), 0.02f);
+
+    // Sky, ground, tree, figure (four batches) and the UI.
     EXPECT_EQ(es.stats.drawCalls, 5u);
 
     // The same shaders on a desktop GL 3.3 core context draw the same picture.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -16,6 +17,7 @@
 #include "platform/sceneview/SceneRenderer.h"
 #include "platform/sceneview/UIScreen.h"
 #include "platform/ui/RichTextLabel.h"
+#include "platform/ui/UICanvasScaler.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIRect.h"
 #include "TestModels.h"
@@ -145,6 +147,58 @@ TEST(SceneRenderer, UiCanvasBecomesQuadsInHierarchyOrder) {
     EXPECT_TRUE(sr.world().quads().screenQuads().empty());
     sr.sync(kW, kH);
     EXPECT_EQ(sr.world().quads().screenQuads().size(), perFrame);
+}
+
+// The canvas walk works each rect out from the rect above it; every picture must land where
+// screenRectOf, working from the top, puts its rect: under a scaled canvas, through an object with
+// no rect, under a switched-off rect and a scaled one.
+TEST(SceneRenderer, PicturesLandWhereTheirRectsAreWhateverLiesBetween) {
+    Scene scene;
+    SceneRenderer& sr = scene.system<SceneRenderer>();
+    GameObject* canvas = scene.createObject("Canvas");
+    auto* cr = canvas->addComponent<UIRect>();
+    cr->anchorMin = {0, 0};
+    cr->anchorMax = {1, 1};
+    cr->sizeDelta = {0, 0};
+    canvas->addComponent<UICanvasScaler>()->referenceResolution = {100, 200};
+    std::vector<UIRect*> rects;
+    auto picture = [&](const char* name, GameObject* parent, glm::vec2 anchor, glm::vec2 at, glm::vec2 size) {
+        GameObject* o = scene.createObject(name, parent);
+        auto* r = o->addComponent<UIRect>();
+        r->anchorMin = r->anchorMax = anchor;
+        r->anchoredPosition = at;
+        r->sizeDelta = size;
+        r->pivot = {0.25f, 0.75f};
+        o->addComponent<UIImage>();
+        rects.push_back(r);
+        return o;
+    };
+    GameObject* panel = picture("Panel", canvas, {0.5f, 1}, {0, -30}, {60, 40});
+    panel->transform().setLocalScale({1.5f, 0.5f, 1});
+    GameObject* plain = scene.createObject("Plain", panel); // no rect: its child lies in the panel
+    plain->transform().setLocalScale({3, 3, 1});
+    picture("InPlain", plain, {1, 0}, {-5, 5}, {10, 8});
+    GameObject* off = picture("Off", panel, {0, 0}, {4, 4}, {30, 20});
+    off->getComponent<UIRect>()->setEnabled(false); // not drawn, yet its children lie in it
+    GameObject* inOff = picture("InOff", off, {0.5f, 0.5f}, {1, 2}, {6, 6});
+    inOff->transform().setLocalScale({2, 2, 1});
+    picture("Deeper", inOff, {1, 1}, {-1, -1}, {3, 4});
+    picture("Beside", canvas, {0, 0}, {10, 10}, {20, 20});
+
+    sr.sync(kW, kH);
+    const auto& quads = sr.world().quads().screenQuads();
+    std::vector<const UIRect*> drawn;
+    for (const UIRect* r : rects)
+        if (r->isActiveAndEnabled()) drawn.push_back(r);
+    ASSERT_EQ(quads.size(), drawn.size());
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        SCOPED_TRACE(drawn[i]->gameObject().name());
+        const ScreenRect want = screenRectOf(*drawn[i], {float(kW), float(kH)});
+        EXPECT_FLOAT_EQ(quads[i].quad.rect.x, want.min.x);
+        EXPECT_FLOAT_EQ(quads[i].quad.rect.y, want.min.y);
+        EXPECT_FLOAT_EQ(quads[i].quad.rect.width, want.size.x);
+        EXPECT_FLOAT_EQ(quads[i].quad.rect.height, want.size.y);
+    }
 }
 
 TEST(SceneRenderer, WorldSpaceLabelSitsAtItsObjectsScreenPoint) {

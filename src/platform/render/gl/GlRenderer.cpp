@@ -4,10 +4,12 @@
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <optional>
 
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/camera/Camera.h"
+#include "platform/render/FlatPacking.h"
 #include "platform/render/RenderWorld.h"
 #include "platform/render/gl/GlShaders.h"
 
@@ -71,6 +73,8 @@ void setupQuadVao(GLuint vao, GLuint vbo, GLuint ibo) {
     glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, offsetPtr(offsetof(QuadVertex, local)));
     glEnableVertexAttribArray(4);
     glVertexAttribPointer(4, 2, GL_FLOAT, GL_FALSE, stride, offsetPtr(offsetof(QuadVertex, fill)));
+    glEnableVertexAttribArray(5);
+    glVertexAttribPointer(5, 1, GL_FLOAT, GL_FALSE, stride, offsetPtr(offsetof(QuadVertex, slot)));
     glBindVertexArray(0);
 }
 
@@ -90,6 +94,22 @@ bool GlRenderer::init(const RendererSettings& settings, std::string* error) {
     if (!programs_[Water].build(glsl::kMeshVertex, glsl::kWaterFragment, desktop, "water", error)) return false;
     if (!programs_[Sky].build(glsl::kSkyVertex, glsl::kSkyFragment, desktop, "sky", error)) return false;
     if (!programs_[Quad].build(glsl::kQuadVertex, glsl::kQuadFragment, desktop, "quad", error)) return false;
+    GLint units[kQuadTextureSlots];
+    for (std::size_t i = 0; i < kQuadTextureSlots; ++i) units[i] = GLint(i);
+    glUniform1iv(glGetUniformLocation(programs_[Quad].id(), "uTextures"), GLsizei(kQuadTextureSlots), units);
+    const std::string flatVertex = glsl::flatShaded(glsl::kMeshVertex);
+    if (!programs_[LitFlat].build(glsl::kLitFlatVertex, glsl::kLitFlatFragment, desktop, "lit flat", error))
+        return false;
+    const struct {
+        Prog prog;
+        const char* fragment;
+        const char* name;
+    } flat[] = {{UnlitFlat, glsl::kUnlitFragment, "unlit flat"},
+                {WaterFlat, glsl::kWaterFragment, "water flat"}};
+    for (const auto& f : flat) {
+        if (!programs_[f.prog].build(flatVertex.c_str(), glsl::flatShaded(f.fragment).c_str(), desktop, f.name, error))
+            return false;
+    }
 
     const std::uint8_t white[4] = {255, 255, 255, 255};
     whiteTexture_ = makeTexture(1, 1, white, true, false);
@@ -175,7 +195,10 @@ void GlRenderer::syncResources(const RenderWorld& world) {
     }
 }
 
-void GlRenderer::uploadMesh(const MeshData& data, GpuMesh& gpu) {
+void GlRenderer::uploadMesh(const MeshData& mesh, GpuMesh& gpu) {
+    const std::optional<MeshData> packed = packFlatShaded(mesh);
+    const MeshData& data = packed ? *packed : mesh;
+    gpu.flat = packed.has_value();
     std::vector<GpuVertex> vertices;
     vertices.reserve(data.vertices.size());
     for (const Vertex& v : data.vertices) {
@@ -340,11 +363,12 @@ void GlRenderer::drawBatches(const RenderWorld& world, const Camera& camera) {
             }
         }
         const Material& mat = *world.material(b.material);
+        const GpuMesh& gpu = meshes_[b.mesh.index];
         Prog p = Lit;
         switch (mat.shader) {
-        case ShaderKind::Lit: p = Lit; break;
-        case ShaderKind::Unlit: p = Unlit; break;
-        case ShaderKind::Water: p = Water; break;
+        case ShaderKind::Lit: p = gpu.flat ? LitFlat : Lit; break;
+        case ShaderKind::Unlit: p = gpu.flat ? UnlitFlat : Unlit; break;
+        case ShaderKind::Water: p = gpu.flat ? WaterFlat : Water; break;
         case ShaderKind::Sky: p = Sky; break;
         }
         GlProgram& prog = useProgram(p, world, camera);
@@ -359,7 +383,6 @@ void GlRenderer::drawBatches(const RenderWorld& world, const Camera& camera) {
             glActiveTexture(GL_TEXTURE0);
             glBindTexture(GL_TEXTURE_2D, textureFor(mat.mainTexture, whiteTexture_));
         }
-        const GpuMesh& gpu = meshes_[b.mesh.index];
         glBindVertexArray(gpu.vao);
         glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
         const std::size_t base = std::size_t(b.firstInstance) * sizeof(glm::mat4);
@@ -367,11 +390,10 @@ void GlRenderer::drawBatches(const RenderWorld& world, const Camera& camera) {
             glVertexAttribPointer(kInstanceLocation + c, 4, GL_FLOAT, GL_FALSE, sizeof(glm::mat4),
                                   offsetPtr(base + c * sizeof(glm::vec4)));
         }
-        const SubMesh sm = world.mesh(b.mesh)->data.subMesh(b.subMesh);
-        glDrawElementsInstanced(GL_TRIANGLES, GLsizei(sm.indexCount), GL_UNSIGNED_INT,
-                                offsetPtr(sm.firstIndex * sizeof(std::uint32_t)), GLsizei(b.instanceCount));
+        glDrawElementsInstanced(GL_TRIANGLES, GLsizei(b.indexCount), GL_UNSIGNED_INT,
+                                offsetPtr(std::size_t(b.firstIndex) * sizeof(std::uint32_t)), GLsizei(b.instanceCount));
         stats_.drawCalls++;
-        stats_.triangles += sm.indexCount / 3 * b.instanceCount;
+        stats_.triangles += b.indexCount / 3 * b.instanceCount;
     }
     glBindVertexArray(0);
 }
@@ -389,7 +411,6 @@ void GlRenderer::drawQuads(const std::vector<QuadVertex>& vertices, const std::v
     }
     prog.set(GlUniform::ViewProj, viewProj);
     glBindVertexArray(vao);
-    glActiveTexture(GL_TEXTURE0);
     for (const QuadRun& run : runs) {
         if (run.scissor) {
             glEnable(GL_SCISSOR_TEST);
@@ -398,13 +419,18 @@ void GlRenderer::drawQuads(const std::vector<QuadVertex>& vertices, const std::v
         } else {
             glDisable(GL_SCISSOR_TEST);
         }
-        glBindTexture(GL_TEXTURE_2D, textureFor(run.texture, run.particle ? dotTexture_ : whiteTexture_));
+        for (std::uint32_t t = 0; t < run.textureCount; ++t) {
+            const QuadTexture& tex = run.textures[t];
+            glActiveTexture(GL_TEXTURE0 + t);
+            glBindTexture(GL_TEXTURE_2D, textureFor(tex.texture, tex.particle ? dotTexture_ : whiteTexture_));
+        }
         glDrawElements(GL_TRIANGLES, GLsizei(run.quadCount * 6), GL_UNSIGNED_INT,
                        offsetPtr(std::size_t(run.firstQuad) * 6 * sizeof(std::uint32_t)));
         stats_.drawCalls++;
         stats_.triangles += run.quadCount * 2;
     }
     glDisable(GL_SCISSOR_TEST);
+    glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(0);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The OpenGL ES 3.0 renderer. Needs a current GL context (see platform/window/Window.h).
-// Instances are drawn instanced, one call per (material, mesh, sub-mesh) batch; particles,
-// world quads and UI quads go out in one call per run of equal texture.
+// Instances are drawn instanced, one call per (material, mesh, sub-mesh) batch; flat-shaded meshes
+// go up packed (platform/render/FlatPacking.h) and draw with flat-shaded programs. Particles,
+// world quads and UI quads go out in one call per run, each run binding up to eight textures.
 // Offscreen mode draws into its own framebuffer (multisampled when asked) of the camera's
 // viewport size: screenshots then do not depend on the window being shown or its size.
 #include <memory>
@@ -38,9 +39,11 @@ public:
     const DrawList& drawList() const { return drawList_; }
 
 private:
-    enum Prog { Lit, Unlit, Water, Sky, Quad, ProgCount };
+    // The Flat programs draw meshes packed by packFlatShaded.
+    enum Prog { Lit, Unlit, Water, Sky, Quad, LitFlat, UnlitFlat, WaterFlat, ProgCount };
     struct GpuMesh {
         GLuint vao = 0, vbo = 0, ibo = 0;
+        bool flat = false;
     };
     struct GpuTexture {
         GLuint id = 0;

@@ -2,6 +2,17 @@
 
 namespace isles::glsl {
 
+std::string flatShaded(const char* meshSource) {
+    std::string s = meshSource;
+    for (const char* decl : {"out vec3 vNormal;", "out vec4 vColor;", "in vec3 vNormal;", "in vec4 vColor;"}) {
+        const std::string d = decl;
+        // At the start of a line only, so "out" in "in" declarations is not matched twice.
+        for (std::size_t at = s.find("\n" + d); at != std::string::npos; at = s.find("\n" + d, at + d.size() + 6))
+            s.insert(at + 1, "flat ");
+    }
+    return s;
+}
+
 // Shared by the lit, unlit and water programs. Locations 4..7 hold the per-instance matrix.
 const char* const kMeshVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
@@ -53,6 +64,55 @@ void main() {
     float dist = distance(vWorld, uCameraPos);
     float fog = uFogParams.z * clamp((dist - uFogParams.x) / max(uFogParams.y - uFogParams.x, 0.001), 0.0, 1.0);
     fragColor = vec4(mix(color, uFogColor, fog), base.a);
+}
+)";
+
+// The lit program for packed flat-shaded meshes: a face's light is the same all over it, so it is
+// worked out once per corner and handed on flat with the colour; the fragment only adds the texture
+// and the fog, its distance interpolated from the corners (over a face no closer than the fog's
+// start this is the same to well under a colour step). Two inputs to interpolate instead of four.
+const char* const kLitFlatVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aUv;
+layout(location = 4) in mat4 aModel;
+uniform mat4 uViewProj;
+uniform vec4 uTint;
+uniform float uUseVertexColor;
+uniform vec3 uLightDir;
+uniform vec3 uLightColor;
+uniform vec3 uSkyAmbient;
+uniform vec3 uGroundAmbient;
+uniform vec3 uCameraPos;
+flat out vec4 vLit;
+out vec3 vUvFog;
+void main() {
+    vec4 world = aModel * vec4(aPosition, 1.0);
+    vec3 n = normalize(transpose(inverse(mat3(aModel))) * aNormal);
+    float diffuse = clamp((dot(n, -uLightDir) + 0.25) / 1.25, 0.0, 1.0);
+    vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
+    vec4 base = mix(vec4(1.0), aColor, uUseVertexColor) * uTint;
+    vLit = vec4(base.rgb * (ambient + uLightColor * diffuse), base.a);
+    vUvFog = vec3(aUv, distance(world.xyz, uCameraPos));
+    gl_Position = uViewProj * world;
+}
+)";
+
+const char* const kLitFlatFragment = R"(#version 300 es
+precision highp float;
+flat in vec4 vLit;
+in vec3 vUvFog;
+uniform sampler2D uTexture;
+uniform vec2 uTexOffset;
+uniform vec2 uTexScale;
+uniform vec3 uFogColor;
+uniform vec3 uFogParams;
+out vec4 fragColor;
+void main() {
+    vec4 base = vLit * texture(uTexture, vUvFog.xy * uTexScale + uTexOffset);
+    float fog = uFogParams.z * clamp((vUvFog.z - uFogParams.x) / max(uFogParams.y - uFogParams.x, 0.001), 0.0, 1.0);
+    fragColor = vec4(mix(base.rgb, uFogColor, fog), base.a);
 }
 )";
 
@@ -173,31 +233,51 @@ layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec2 aLocal;
 layout(location = 4) in vec2 aFill;
+layout(location = 5) in float aSlot;
 uniform mat4 uViewProj;
 out vec2 vUv;
 out vec4 vColor;
 out vec2 vLocal;
 out vec2 vFill;
+flat out int vSlot;
 void main() {
     vUv = aUv;
     vColor = aColor;
     vLocal = aLocal;
     vFill = aFill;
+    vSlot = int(aSlot + 0.5);
     gl_Position = uViewProj * vec4(aPosition, 1.0);
 }
 )";
 
-// A radial fill keeps the part of the quad swept clockwise from twelve o'clock.
+// A quad shows one of its run's textures (GLSL ES indexes samplers by constants only). The
+// gradients are taken before the choice, so mipmapped pictures pick their level as they would
+// drawn alone. A radial fill keeps the part of the quad swept clockwise from twelve o'clock.
 const char* const kQuadFragment = R"(#version 300 es
 precision highp float;
 in vec2 vUv;
 in vec4 vColor;
 in vec2 vLocal;
 in vec2 vFill;
-uniform sampler2D uTexture;
+flat in int vSlot;
+uniform sampler2D uTextures[8];
 out vec4 fragColor;
+vec4 picture() {
+    vec2 dx = dFdx(vUv);
+    vec2 dy = dFdy(vUv);
+    switch (vSlot) {
+    case 0: return textureGrad(uTextures[0], vUv, dx, dy);
+    case 1: return textureGrad(uTextures[1], vUv, dx, dy);
+    case 2: return textureGrad(uTextures[2], vUv, dx, dy);
+    case 3: return textureGrad(uTextures[3], vUv, dx, dy);
+    case 4: return textureGrad(uTextures[4], vUv, dx, dy);
+    case 5: return textureGrad(uTextures[5], vUv, dx, dy);
+    case 6: return textureGrad(uTextures[6], vUv, dx, dy);
+    default: return textureGrad(uTextures[7], vUv, dx, dy);
+    }
+}
 void main() {
-    vec4 c = texture(uTexture, vUv) * vColor;
+    vec4 c = picture() * vColor;
     if (vFill.x > 0.5) {
         vec2 p = vLocal - 0.5;
         float turn = atan(p.x, p.y) / 6.28318530718;
