@@ -22,9 +22,9 @@ void ObjectsDynamicList::SetupObjectsDynamicLists() {
 
 void ObjectsDynamicList::describe(Fields& f) {
     f("player", player);
-    f("allCharactersHeldResources", allCharactersHeldResources);
-    f("depositOperators", depositOperators);
-    f("resourceOperators", resourceOperators);
+    f("allCharactersHeldResources", allCharactersHeldResources.field());
+    f("depositOperators", depositOperators.field());
+    f("resourceOperators", resourceOperators.field());
 }
 
 } // namespace isles

@@ -2,9 +2,8 @@
 // The registry of everything that moves resources around, gathered once by the setup sequence:
 // every inventory, every deposit and every resource piece of the scene, those on switched-off
 // objects included, in scene order. It never changes afterwards; users that care about activity
-// test it themselves.
-#include <vector>
-
+// test it themselves. Each list is a Registry: it reads like a vector and counts its changes.
+#include "core/Registry.h"
 #include "platform/scene/Component.h"
 
 namespace isles {
@@ -22,9 +21,9 @@ public:
     static inline ObjectsDynamicList* instance = nullptr;
 
     GameObject* player = nullptr;
-    std::vector<HeldResources*> allCharactersHeldResources;
-    std::vector<DepositOperator*> depositOperators;
-    std::vector<ResourceOperator*> resourceOperators;  // every piece of the pool
+    Registry<HeldResources> allCharactersHeldResources;
+    Registry<DepositOperator> depositOperators;
+    Registry<ResourceOperator> resourceOperators;  // every piece of the pool
 
     ~ObjectsDynamicList() override;
 

@@ -47,29 +47,39 @@ bool ObjectsDynamicListProximityCheck::ProximityCheck(glm::vec3 pos1, glm::vec3 
 
 // Brings the slots up to date with the registry (which tests may change by hand between queries).
 template <class T, class ObjectOf>
-void ObjectsDynamicListProximityCheck::sync(Index<T>& index, const std::vector<T*>& registry, ObjectOf objectOf) const {
-    if (sameEntries(index.entries, registry)) return;
-    index.entries.resize(registry.size());
-    index.grid.resize(registry.size());
-    for (std::size_t i = 0; i < registry.size(); ++i) {
-        if (index.entries[i] == registry[i]) continue;
-        index.entries[i] = registry[i];
-        index.grid.assign(i, registry[i] ? objectOf(*registry[i]) : nullptr);
+void ObjectsDynamicListProximityCheck::sync(Index<T>& index, const Registry<T>& registry, ObjectOf objectOf) const {
+    if (index.registry == &registry && index.changes == Registry<T>::changes()) return;
+    index.registry = &registry;
+    index.changes = Registry<T>::changes();
+    const std::vector<T*>& items = registry.items();
+    if (sameEntries(index.entries, items)) return;
+    index.entries.resize(items.size());
+    index.grid.resize(items.size());
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (index.entries[i] == items[i]) continue;
+        index.entries[i] = items[i];
+        index.grid.assign(i, items[i] ? objectOf(*items[i]) : nullptr);
     }
 }
 
 // A character stands where its player check's body is, and the check may be swapped: every check
 // is read again whenever any of them changed.
 void ObjectsDynamicListProximityCheck::syncCharacters() const {
-    const auto& registry = objectsDynamicList->allCharactersHeldResources;
-    const std::uint64_t changes = TrackedPointer<IsPlayerCheck>::changes();
-    if (changes == checkChanges_ && sameEntries(characters_.entries, registry)) return;
-    checkChanges_ = changes;
-    characters_.entries.resize(registry.size());
-    characters_.grid.resize(registry.size());
-    characterChecks_.resize(registry.size());
-    for (std::size_t i = 0; i < registry.size(); ++i) {
-        const HeldResources* held = registry[i];
+    const Registry<HeldResources>& registry = objectsDynamicList->allCharactersHeldResources;
+    const std::uint64_t checks = TrackedPointer<IsPlayerCheck>::changes();
+    const std::uint64_t lists = Registry<HeldResources>::changes();
+    const bool checksAsBefore = checks == checkChanges_;
+    if (checksAsBefore && characters_.registry == &registry && characters_.changes == lists) return;
+    checkChanges_ = checks;
+    characters_.registry = &registry;
+    characters_.changes = lists;
+    const std::vector<HeldResources*>& items = registry.items();
+    if (checksAsBefore && sameEntries(characters_.entries, items)) return;
+    characters_.entries.resize(items.size());
+    characters_.grid.resize(items.size());
+    characterChecks_.resize(items.size());
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const HeldResources* held = items[i];
         const IsPlayerCheck* check = held ? held->isPlayerCheck.get() : nullptr;
         if (characters_.entries[i] == held && characterChecks_[i] == check) continue;
         characters_.entries[i] = held;
@@ -83,7 +93,7 @@ void ObjectsDynamicListProximityCheck::AnyCharacterHeldResourcesProximityCheck(
     result.clear();
     if (!objectsDynamicList) return;
     syncCharacters();
-    const auto& characters = objectsDynamicList->allCharactersHeldResources;
+    const auto& characters = objectsDynamicList->allCharactersHeldResources.items();
     characters_.grid.forCandidates(pos, detectionRadius, candidates_, [&](std::uint32_t i) {
         const GameObject& body = *characters_.grid.object(i);
         if (!switchedOn(body)) return;  // the parents' flags are not consulted
@@ -97,8 +107,8 @@ void ObjectsDynamicListProximityCheck::DepositProximityCheck(glm::vec3 pos, floa
                                                              std::vector<DepositOperator*>& result) const {
     result.clear();
     if (!objectsDynamicList) return;
-    const auto& deposits = objectsDynamicList->depositOperators;
-    sync(deposits_, deposits, [](const DepositOperator& d) { return &d.gameObject(); });
+    const auto& deposits = objectsDynamicList->depositOperators.items();
+    sync(deposits_, objectsDynamicList->depositOperators, [](const DepositOperator& d) { return &d.gameObject(); });
     deposits_.grid.forCandidates(pos, detectionRadius, candidates_, [&](std::uint32_t i) {
         const GameObject& o = *deposits_.grid.object(i);
         // The tests have no side effects, so the distance, which most entries fail, goes first.
@@ -115,8 +125,8 @@ void ObjectsDynamicListProximityCheck::ResourceProximityCheck(glm::vec3 pos, flo
                                                               std::vector<ResourceOperator*>& result) const {
     result.clear();
     if (!objectsDynamicList) return;
-    const auto& pieces = objectsDynamicList->resourceOperators;
-    sync(pieces_, pieces, [](const ResourceOperator& r) { return &r.gameObject(); });
+    const auto& pieces = objectsDynamicList->resourceOperators.items();
+    sync(pieces_, objectsDynamicList->resourceOperators, [](const ResourceOperator& r) { return &r.gameObject(); });
     pieces_.grid.forCandidates(pos, detectionRadius, candidates_, [&](std::uint32_t i) {
         if (!pieces[i]->activated) return;  // the piece's object activity is not a gate
         if (!inRange(pieces_.grid.object(i)->transform().position(), pos, detectionRadius)) return;

@@ -15,6 +15,7 @@
 #include <glm/vec3.hpp>
 
 #include "core/ProximityGrid.h"
+#include "core/Registry.h"
 #include "platform/scene/Component.h"
 
 namespace isles {
@@ -58,10 +59,12 @@ public:
 private:
     // Each registry on a grid of the ground: a query tests only the entries in the cells around its
     // point, in registry order. A grid slot follows entry i's object (a character's: its player
-    // check's body); the registries are compared with what the grids follow at every query.
+    // check's body); a registry is compared with what its grid follows whenever it may have changed.
     template <class T> struct Index {
         std::vector<const T*> entries;  // what each slot was last set from
         ProximityGrid grid;
+        const Registry<T>* registry = nullptr;  // the registry compared last, at this count of changes
+        std::uint64_t changes = 0;
     };
     mutable Index<DepositOperator> deposits_;
     mutable Index<ResourceOperator> pieces_;
@@ -70,7 +73,7 @@ private:
     mutable std::uint64_t checkChanges_ = 0;                     // TrackedPointer changes seen
     mutable std::vector<std::uint32_t> candidates_;
 
-    template <class T, class ObjectOf> void sync(Index<T>& index, const std::vector<T*>& registry, ObjectOf objectOf) const;
+    template <class T, class ObjectOf> void sync(Index<T>& index, const Registry<T>& registry, ObjectOf objectOf) const;
     void syncCharacters() const;
 };
 

@@ -74,7 +74,8 @@ GameObject* OnboardingQuests::findClosestNotEmptyDeposit(const std::string& requ
     GameObject* kept = nullptr;
     float keptDistance = 0;
     // Asked every frame over every deposit: the deposits are fetched a few steps ahead (the deposit,
-    // then its object), and the tests on the deposit itself come before the one on its island set.
+    // then its object). The type is compared last: most deposits are out already, on the start
+    // island (no island set) or on an island set still switched off.
     const std::vector<DepositOperator*>& deposits = objectsDynamicList->depositOperators;
     constexpr std::size_t ahead = 8;
     const std::size_t n = deposits.size();
@@ -82,10 +83,11 @@ GameObject* OnboardingQuests::findClosestNotEmptyDeposit(const std::string& requ
         if (i + ahead < n) {
             __builtin_prefetch(&deposits[i + ahead]->depositHP);
             __builtin_prefetch(&deposits[i + ahead]->Type);
+            __builtin_prefetch(&deposits[i + ahead]->islandSet);
         }
         if (i + ahead / 2 < n) __builtin_prefetch(&deposits[i + ahead / 2]->gameObject().transform());
         DepositOperator* d = deposits[i];
-        if (d->depositHP < 1 || d->Type != requiredDepositType || !d->islandSet || !d->islandSet->activeSelf()) continue;
+        if (d->depositHP < 1 || !d->islandSet || !d->islandSet->activeSelf() || d->Type != requiredDepositType) continue;
         const float distance = glm::distance(from, d->transform().position());
         if (!kept || distance < keptDistance) {
             kept = &d->gameObject();

@@ -80,7 +80,7 @@ struct Field {
         o->transform().setPosition(spot());
         return o;
     }
-    template <class T> T* pick(std::vector<T*>& registry) {
+    template <class T> T* pick(const Registry<T>& registry) {
         return registry[std::size_t(random.range(0, int(registry.size()) - 1))];
     }
     template <class F> void forSome(int count, F f) {

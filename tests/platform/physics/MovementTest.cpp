@@ -230,6 +230,19 @@ TEST(PhysicsMovement, RotatedBodyCarriesItsCollidersOffsetAndTurned) {
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit->collider, logId);
     EXPECT_NEAR(hit->point.y, 0.5f, kTight);
+
+    // Lifted and turned upright, the capsule stands one metre along world x and lands on its end.
+    world.setPosition(body, {0.0f, 3.0f, 0.0f});
+    test::runSteps(world, 1);
+    world.setRotation(body, glm::identity<glm::quat>());
+    test::runSteps(world, 100);
+    const auto upright = world.raycast({1.0f, 5.0f, 0.0f}, {0.0f, -1.0f, 0.0f});
+    ASSERT_TRUE(upright);
+    EXPECT_EQ(upright->collider, logId);
+    EXPECT_NEAR(upright->point.y, 2.0f, kTight);
+    const auto beside = world.raycast({0.6f, 5.0f, 0.0f}, {0.0f, -1.0f, 0.0f});
+    ASSERT_TRUE(beside);
+    EXPECT_NE(beside->collider, logId);
 }
 
 TEST(PhysicsMovement, TeleportedStaticBodyBlocksAtItsNewPlace) {
