@@ -116,8 +116,9 @@ void Transform::setLocalEulerAngles(glm::vec3 deg) { setLocalRotation(quatFromEu
 
 void Transform::markDirty() {
     ++version_;
-    if (watchId_) [[unlikely]] notifyWatcher();
     if (dirty_) return;  // descendants are dirty already
+    // A watch is armed on clean world values, so its first change comes this way.
+    if (watchId_) [[unlikely]] notifyWatcher();
     dirty_ = true;
     inverseDirty_ = true;
     // Children that are dirty already (none refreshed since the last call) need no visit.

@@ -85,10 +85,11 @@ public:
     std::uint32_t version() const { return version_; }
 
     // Arms a one-shot watch: the next change to the world values (here or above) calls
-    // watcher.transformChanged(slot) once and disarms. Arm right after reading the world values:
-    // as with version(), a change above a transform not read since its last change need not reach
-    // it. One watch per transform; arming replaces the armed one.
+    // watcher.transformChanged(slot) once and disarms. Arming brings the world values up to date
+    // first, so the first change after it always reaches this transform (see version()). One watch
+    // per transform; arming replaces the armed one.
     void watch(const TransformWatcher& watcher, std::uint32_t slot) {
+        refresh();
         watchId_ = watcher.watchId();
         watchSlot_ = slot;
     }
