@@ -137,13 +137,14 @@ void DrawList::buildBatches(const RenderWorld& world, const Camera& camera) {
         return a.key != b.key ? a.key < b.key : a.instance < b.instance;
     });
 
-    // Instances of one (material, mesh, sub-mesh) share a batch, and with it the clusters any of them shows.
+    // Instances of one (material, mesh, sub-mesh) share a batch; those of a large mesh go one by one,
+    // each drawing the clusters it shows.
     batchClusters_.clear();
     for (const Item& item : items_) {
         const Instance& inst = instances[item.instance];
         const std::uint32_t slot = std::uint32_t(item.key & 0xffff);
         if (batches.empty() || batches.back().material != inst.materials[slot] || batches.back().mesh != inst.mesh ||
-            batches.back().subMesh != slot) {
+            batches.back().subMesh != slot || item.clusters != ~std::uint64_t(0)) {
             batches.push_back(MeshBatch{RenderPass(item.key >> kPassShift), inst.materials[slot], inst.mesh, slot,
                                         std::uint32_t(instanceMatrices.size()), 0});
             batchClusters_.push_back(0);
@@ -155,6 +156,7 @@ void DrawList::buildBatches(const RenderWorld& world, const Camera& camera) {
 
     // Index ranges: the whole sub-mesh, or runs of the clusters in view. A single cluster out of
     // view between two in view is drawn too: one call costs more than a few faces.
+    // (batchClusters_ holds one instance's clusters, or all bits for a mesh drawn whole.)
     drawn_.clear();
     for (std::size_t k = 0; k < batches.size(); ++k) {
         MeshBatch b = batches[k];

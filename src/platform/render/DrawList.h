@@ -21,8 +21,8 @@ struct MeshEntry;
 
 enum class RenderPass : std::uint8_t { Opaque = 0, Sky = 1, Transparent = 2 };
 
-// One draw call: the batch's instances, each drawing the same index range of the mesh (the whole
-// sub-mesh, or the clusters of a large mesh that some of the instances show).
+// One draw call: the batch's instances, each drawing the same index range of the mesh: the whole
+// sub-mesh, or, for one instance of a large mesh, a run of the clusters it shows in view.
 struct MeshBatch {
     RenderPass pass = RenderPass::Opaque;
     MaterialId material;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -125,7 +126,7 @@ TEST_F(DrawListFixture, UiFillsClipTheQuad) {
     EXPECT_EQ(list.uiRuns.size(), 1u);
 }
 
-TEST_F(DrawListFixture, OfALargeMeshOnlyTheClustersInViewAreDrawn) {
+TEST_F(DrawListFixture, OfALargeMeshEachInstanceDrawsOnlyItsClustersInView) {
     // A floor of 600 boxes, 120 units wide, with the camera low over one end looking along it.
     MeshBuilder b;
     for (int i = 0; i < 600; ++i)
@@ -135,40 +136,47 @@ TEST_F(DrawListFixture, OfALargeMeshOnlyTheClustersInViewAreDrawn) {
     ASSERT_FALSE(entry.clusters.empty());
     world.addInstance(floor, {opaque});
     world.addInstance(floor, {opaque}, at(0, 0, -400)); // behind the camera: culled whole
+    world.addInstance(floor, {opaque}, at(10, 0, 60));  // further on, its left end in view
     camera.setPosition({-58, 3, -14});
     camera.lookAt({-58, 0, 10});
     list.build(world, camera);
-    ASSERT_FALSE(list.batches.empty());
     EXPECT_EQ(list.stats.instancesCulled, 1u);
     EXPECT_GT(list.stats.clustersCulled, 0u);
-    std::uint32_t drawnIndices = 0;
-    for (const MeshBatch& batch : list.batches) {
-        EXPECT_EQ(batch.instanceCount, 1u);
-        drawnIndices += batch.indexCount;
-    }
-    EXPECT_LT(drawnIndices, entry.data.indices.size() / 2);
-    // Every face with a corner in view is drawn.
+    ASSERT_EQ(list.instanceMatrices.size(), 2u);
     const glm::mat4 vp = camera.viewProjection();
-    auto drawnFace = [&](std::uint32_t i) {
-        for (const MeshBatch& batch : list.batches)
-            if (i >= batch.firstIndex && i < batch.firstIndex + batch.indexCount) return true;
-        return false;
-    };
-    for (std::uint32_t i = 0; i < entry.data.indices.size(); i += 3) {
-        bool inView = false;
-        for (std::uint32_t k = 0; k < 3; ++k) {
-            const glm::vec4 p = vp * glm::vec4(entry.data.vertices[entry.data.indices[i + k]].position, 1.0f);
-            inView = inView || (p.w > 0 && glm::all(glm::lessThanEqual(glm::abs(glm::vec3(p)), glm::vec3(p.w))));
+    for (std::uint32_t k = 0; k < 2; ++k) {
+        SCOPED_TRACE("instance " + std::to_string(k));
+        std::uint32_t drawnIndices = 0;
+        auto drawnFace = [&](std::uint32_t i) {
+            for (const MeshBatch& batch : list.batches)
+                if (batch.firstInstance == k && i >= batch.firstIndex && i < batch.firstIndex + batch.indexCount) return true;
+            return false;
+        };
+        for (const MeshBatch& batch : list.batches) {
+            if (batch.firstInstance != k) continue;
+            EXPECT_EQ(batch.instanceCount, 1u);
+            drawnIndices += batch.indexCount;
         }
-        if (inView) {
-            EXPECT_TRUE(drawnFace(i)) << "face " << i / 3;
+        EXPECT_GT(drawnIndices, 0u);
+        EXPECT_LT(drawnIndices, entry.data.indices.size() / 2);
+        // Every face with a corner in view is drawn.
+        const glm::mat4 m = vp * list.instanceMatrices[k];
+        for (std::uint32_t i = 0; i < entry.data.indices.size(); i += 3) {
+            bool inView = false;
+            for (std::uint32_t c = 0; c < 3; ++c) {
+                const glm::vec4 p = m * glm::vec4(entry.data.vertices[entry.data.indices[i + c]].position, 1.0f);
+                inView = inView || (p.w > 0 && glm::all(glm::lessThanEqual(glm::abs(glm::vec3(p)), glm::vec3(p.w))));
+            }
+            if (inView) {
+                EXPECT_TRUE(drawnFace(i)) << "face " << i / 3;
+            }
         }
     }
-    // Without culling the mesh is one call over all of it.
+    // Without culling the mesh is one call over all of it for every instance.
     world.setFrustumCulling(false);
     list.build(world, camera);
     ASSERT_EQ(list.batches.size(), 1u);
-    EXPECT_EQ(list.batches[0].instanceCount, 2u);
+    EXPECT_EQ(list.batches[0].instanceCount, 3u);
     EXPECT_EQ(list.batches[0].firstIndex, 0u);
     EXPECT_EQ(list.batches[0].indexCount, entry.data.indices.size());
 }
