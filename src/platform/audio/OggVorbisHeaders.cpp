@@ -7,18 +7,34 @@ namespace isles {
 
 namespace {
 
-// The page checksum: CRC-32 with the polynomial 0x04c11db7, no reflection, starting at 0.
-const std::array<std::uint32_t, 256>& crcTable() {
-    static const std::array<std::uint32_t, 256> table = [] {
-        std::array<std::uint32_t, 256> t{};
+// The page checksum: CRC-32 with the polynomial 0x04c11db7, no reflection, starting at 0. Four
+// tables take four bytes a step (table k: a byte followed by k zero bytes); every clip is checked
+// whole at start.
+using CrcTables = std::array<std::array<std::uint32_t, 256>, 4>;
+
+const CrcTables& crcTables() {
+    static const CrcTables tables = [] {
+        CrcTables t{};
         for (std::uint32_t i = 0; i < 256; ++i) {
             std::uint32_t r = i << 24;
             for (int k = 0; k < 8; ++k) r = (r & 0x80000000u) ? (r << 1) ^ 0x04c11db7u : r << 1;
-            t[i] = r;
+            t[0][i] = r;
         }
+        for (std::size_t k = 1; k < 4; ++k)
+            for (std::uint32_t i = 0; i < 256; ++i) t[k][i] = (t[k - 1][i] << 8) ^ t[0][t[k - 1][i] >> 24];
         return t;
     }();
-    return table;
+    return tables;
+}
+
+std::uint32_t crcUpdate(std::uint32_t crc, const std::uint8_t* p, std::size_t n) {
+    const CrcTables& t = crcTables();
+    for (; n >= 4; n -= 4, p += 4) {
+        crc ^= std::uint32_t(p[0]) << 24 | std::uint32_t(p[1]) << 16 | std::uint32_t(p[2]) << 8 | p[3];
+        crc = t[3][crc >> 24] ^ t[2][(crc >> 16) & 0xff] ^ t[1][(crc >> 8) & 0xff] ^ t[0][crc & 0xff];
+    }
+    for (; n > 0; --n, ++p) crc = (crc << 8) ^ t[0][((crc >> 24) ^ *p) & 0xff];
+    return crc;
 }
 
 std::uint32_t le32(const std::uint8_t* p) {
@@ -35,7 +51,6 @@ bool isHeaderPacket(const std::uint8_t* body, std::size_t size, std::uint8_t typ
 std::optional<OggVorbisHeaders> readOggVorbisHeaders(const std::uint8_t* bytes, std::size_t size) {
     constexpr std::size_t kPageHeader = 27;
     constexpr std::uint64_t kNoGranule = ~std::uint64_t(0);
-    const auto& table = crcTable();
     OggVorbisHeaders out;
     std::uint32_t serial = 0;
     std::uint64_t lastGranule = kNoGranule;
@@ -49,11 +64,10 @@ std::optional<OggVorbisHeaders> readOggVorbisHeaders(const std::uint8_t* bytes, 
         for (std::size_t s = 0; s < segments; ++s) bodySize += p[kPageHeader + s];
         const std::size_t pageSize = kPageHeader + segments + bodySize;
         if (size - at < pageSize) return std::nullopt;
-        std::uint32_t crc = 0;
-        for (std::size_t i = 0; i < pageSize; ++i) {
-            const std::uint8_t b = (i >= 22 && i < 26) ? 0 : p[i];  // the checksum field counts as zero
-            crc = (crc << 8) ^ table[((crc >> 24) ^ b) & 0xff];
-        }
+        static constexpr std::uint8_t kZeros[4] = {0, 0, 0, 0};  // the checksum field counts as zero
+        std::uint32_t crc = crcUpdate(0, p, 22);
+        crc = crcUpdate(crc, kZeros, 4);
+        crc = crcUpdate(crc, p + 26, pageSize - 26);
         if (crc != le32(p + 22)) return std::nullopt;
         const std::uint8_t* body = p + kPageHeader + segments;
         if (page == 0) {

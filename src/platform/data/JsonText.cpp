@@ -1,19 +1,24 @@
 #include "platform/data/JsonText.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstdlib>
 #include <cstdint>
 #include <cstring>
 #include <limits>
 
 #include <nlohmann/json.hpp>
+#include <rapidjson/encodedstream.h>
+#include <rapidjson/memorystream.h>
 #include <rapidjson/reader.h>
 
 namespace isles {
 
 namespace {
 
-constexpr unsigned kReadFlags = rapidjson::kParseFullPrecisionFlag;
+// Numbers come as their text and are converted as nlohmann-json converts them (below).
+constexpr unsigned kReadFlags = rapidjson::kParseNumbersAsStringsFlag;
 constexpr unsigned kCheckUtf8 = rapidjson::kParseValidateEncodingFlag;
 
 // True when every byte is below 0x80: such text needs no check of its UTF-8 (scene data nearly
@@ -58,7 +63,24 @@ struct CheckedEvents {
     bool Int64(int64_t i) { return d.Int64(i); }
     bool Uint64(uint64_t u) { return d.Uint64(u); }
     bool Double(double x) { return d.Double(x); }
-    bool RawNumber(const char* s, rapidjson::SizeType n, bool copy) { return d.RawNumber(s, n, copy); }
+    // As nlohmann-json reads a number: a whole one (no fraction, no exponent) is an unsigned or a
+    // signed 64-bit int when it fits, anything else a double from strtod; a double beyond the range
+    // is refused (and explained by nlohmann-json). The text is NUL-ended.
+    bool RawNumber(const char* s, rapidjson::SizeType n, bool) {
+        char* end = nullptr;
+        if (!std::memchr(s, '.', n) && !std::memchr(s, 'e', n) && !std::memchr(s, 'E', n)) {
+            errno = 0;
+            if (s[0] != '-') {
+                const unsigned long long u = std::strtoull(s, &end, 10);
+                if (errno == 0 && end == s + n) return d.Uint64(u);
+            } else {
+                const long long i = std::strtoll(s, &end, 10);
+                if (errno == 0 && end == s + n) return d.Int64(i);
+            }
+        }
+        const double x = std::strtod(s, &end);
+        return end == s + n && std::isfinite(x) && d.Double(x);
+    }
     bool String(const char* s, rapidjson::SizeType n, bool copy) { return validText(s, n) && d.String(s, n, copy); }
     bool Key(const char* s, rapidjson::SizeType n, bool copy) { return validText(s, n) && d.Key(s, n, copy); }
     bool StartObject() { return deeper() && d.StartObject(); }
@@ -120,16 +142,23 @@ int jsonNestingDepth(std::string_view text) {
 bool parseJsonText(const std::string& text, JsonDocument& out, std::string& error) {
     rapidjson::ParseResult result;
     bool deep = false;
-    // The reader reads up to the NUL that ends the string: text with a NUL of its own is left to
-    // nlohmann-json, which refuses it. A BOM at the start is skipped, as nlohmann-json does.
+    // The reader takes '\0' for the end of the text: text with a NUL of its own is left to
+    // nlohmann-json, which refuses it. ASCII text is read straight from the NUL-ended string; other
+    // text through a stream that knows the length (the UTF-8 check reads on past a broken last
+    // character) and skips a BOM at the start, as nlohmann-json does.
     const bool ascii = asciiOnly(text);
-    const bool bom = text.starts_with("\xEF\xBB\xBF");
     auto read = [&](JsonDocument& d) {
         if (std::memchr(text.data(), '\0', text.size())) return false;
-        rapidjson::StringStream in(text.c_str() + (bom ? 3 : 0));
         CheckedEvents events{d};
         rapidjson::Reader reader;
-        result = ascii ? reader.Parse<kReadFlags>(in, events) : reader.Parse<kReadFlags | kCheckUtf8>(in, events);
+        if (ascii) {
+            rapidjson::StringStream in(text.c_str());
+            result = reader.Parse<kReadFlags>(in, events);
+        } else {
+            rapidjson::MemoryStream bytes(text.data(), text.size());
+            rapidjson::EncodedInputStream<rapidjson::UTF8<>, rapidjson::MemoryStream> in(bytes);
+            result = reader.Parse<kReadFlags | kCheckUtf8>(in, events);
+        }
         deep = events.tooDeep;
         return !result.IsError();
     };

@@ -13,8 +13,9 @@ namespace isles {
 
 namespace {
 
-constexpr std::string_view kObjectKeys[] = {"name",     "tag",      "active",   "position", "rotation",
-                                            "scale",    "components", "children", "prefab",  "overrides"};
+constexpr std::string_view kObjectKeys[] = {"name",  "tag",        "active",   "position", "rotation",
+                                            "scale", "components", "children", "prefab",   "overrides"};
+enum ObjectKey { Name, Tag, Active, Position, Rotation, Scale, Components, Children, PrefabKey, Overrides, kKeyCount };
 
 std::string objectContext(const std::string& source, const GameObject& o) { return source + ": object " + o.path(); }
 std::string under(const std::string& source, const GameObject* parent) {
@@ -72,6 +73,21 @@ void ObjectBuilder::FieldPath::appendTo(std::string& out) const {
     if (outer) out += '.';  // fields of nested records continue with a dot
     out += name;
 }
+
+// The keys of an object's description, found in one pass over it; of a key written twice the last
+// counts.
+struct ObjectBuilder::ObjectKeys {
+    const JsonValue* at[kKeyCount] = {};
+    bool unknown = false;
+    explicit ObjectKeys(const JsonValue& j) {
+        for (const auto& m : j.GetObject()) {
+            const auto* k = std::find(std::begin(kObjectKeys), std::end(kObjectKeys), jsonString(m.name));
+            if (k == std::end(kObjectKeys)) unknown = true;
+            else at[k - std::begin(kObjectKeys)] = &m.value;
+        }
+    }
+    const JsonValue* operator[](ObjectKey k) const { return at[k]; }
+};
 
 // Reads the described fields of one record from a JSON object and notes which keys it used.
 class JsonFieldReader : public Fields {
@@ -270,10 +286,11 @@ void ObjectBuilder::readValue(const JsonValue& v, FieldRef ref, const Record& r,
     }
 }
 
-void ObjectBuilder::applyTransform(const JsonValue& j, GameObject& o, const std::string& source) {
+void ObjectBuilder::applyTransform(const ObjectKeys& j, GameObject& o, const std::string& source) {
     glm::vec3 v;
-    auto read3 = [&](const char* key, bool allowScalar) -> bool {
-        const JsonValue* it = jsonFind(j, key);
+    auto read3 = [&](ObjectKey k, bool allowScalar) -> bool {
+        const char* key = kObjectKeys[k].data();  // the names are NUL-ended literals
+        const JsonValue* it = j[k];
         if (!it) return false;
         if (allowScalar && it->IsNumber()) {
             float s = 0;
@@ -288,14 +305,14 @@ void ObjectBuilder::applyTransform(const JsonValue& j, GameObject& o, const std:
         error(objectContext(source, o) + ", " + key, "expected [x, y, z] within the float range, got " + describeJson(*it));
         return false;
     };
-    if (read3("position", false)) o.transform().setLocalPosition(v);
-    if (read3("rotation", false)) o.transform().setLocalEulerAngles(v);
-    if (read3("scale", true)) o.transform().setLocalScale(v);
-    if (const JsonValue* it = jsonFind(j, "tag")) {
+    if (read3(Position, false)) o.transform().setLocalPosition(v);
+    if (read3(Rotation, false)) o.transform().setLocalEulerAngles(v);
+    if (read3(Scale, true)) o.transform().setLocalScale(v);
+    if (const JsonValue* it = j[Tag]) {
         if (it->IsString()) o.setTag(std::string(jsonString(*it)));
         else error(objectContext(source, o) + ", tag", "expected a string");
     }
-    if (const JsonValue* it = jsonFind(j, "active")) {
+    if (const JsonValue* it = j[Active]) {
         if (it->IsBool()) o.setActive(it->GetBool());
         else error(objectContext(source, o) + ", active", "expected true or false");
     }
@@ -377,14 +394,15 @@ GameObject* ObjectBuilder::build(const JsonValue& j, GameObject* parent, GameObj
         error(under(source, parent), "expected an object, got " + describeJson(j));
         return nullptr;
     }
-    const JsonValue* nameIt = jsonFind(j, "name");
+    const ObjectKeys keys(j);
+    const JsonValue* nameIt = keys[Name];
     if (nameIt && !nameIt->IsString()) {
         error(under(source, parent), "\"name\" must be a string");
         return nullptr;
     }
 
     GameObject* o = nullptr;
-    if (const JsonValue* pf = jsonFind(j, "prefab")) {
+    if (const JsonValue* pf = keys[PrefabKey]) {
         if (!pf->IsString()) {
             error(under(source, parent), "\"prefab\" must be a template path");
             return nullptr;
@@ -403,25 +421,21 @@ GameObject* ObjectBuilder::build(const JsonValue& j, GameObject* parent, GameObj
         o = build(prefab->rootValue(), parent, nullptr, prefab->path());
         if (!o) return nullptr;
         if (nameIt) o->setName(std::string(jsonString(*nameIt)));
-        applyTransform(j, *o, source);
-        if (const JsonValue* ov = jsonFind(j, "overrides")) applyOverrides(*ov, *o, root, source);
+        applyTransform(keys, *o, source);
+        if (const JsonValue* ov = keys[Overrides]) applyOverrides(*ov, *o, root, source);
     } else {
         o = scene_.createObject(nameIt ? std::string(jsonString(*nameIt)) : std::string("GameObject"), parent);
         if (!root) root = o;  // the root of a template copy
-        applyTransform(j, *o, source);
-        if (jsonFind(j, "overrides")) error(objectContext(source, *o), "\"overrides\" needs a \"prefab\"");
+        applyTransform(keys, *o, source);
+        if (keys[Overrides]) error(objectContext(source, *o), "\"overrides\" needs a \"prefab\"");
     }
-    bool unknownKeys = false;
-    for (const auto& m : j.GetObject())
-        unknownKeys = unknownKeys || std::find(std::begin(kObjectKeys), std::end(kObjectKeys), jsonString(m.name)) ==
-                                         std::end(kObjectKeys);
-    if (unknownKeys) {
+    if (keys.unknown) {
         for (std::string_view key : jsonKeys(j))
             if (std::find(std::begin(kObjectKeys), std::end(kObjectKeys), key) == std::end(kObjectKeys))
                 error(objectContext(source, *o), "unknown key \"" + std::string(key) + "\"");
     }
-    if (const JsonValue* cs = jsonFind(j, "components")) addComponents(*cs, *o, root ? root : o, source);
-    if (const JsonValue* ch = jsonFind(j, "children")) {
+    if (const JsonValue* cs = keys[Components]) addComponents(*cs, *o, root ? root : o, source);
+    if (const JsonValue* ch = keys[Children]) {
         if (!ch->IsArray()) error(objectContext(source, *o), "\"children\" must be an array");
         else
             for (const JsonValue& c : ch->GetArray()) build(c, o, root ? root : o, source);

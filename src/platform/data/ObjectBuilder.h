@@ -76,7 +76,8 @@ private:
                     void (*describe)(void*, Fields&), void* target, std::initializer_list<std::string_view> reserved);
     void readValue(const JsonValue& v, FieldRef ref, const Record& r, const FieldPath& at, GameObject* self,
                    GameObject* instanceRoot);
-    void applyTransform(const JsonValue& j, GameObject& o, const std::string& source);
+    struct ObjectKeys;
+    void applyTransform(const ObjectKeys& keys, GameObject& o, const std::string& source);
     void addComponents(const JsonValue& list, GameObject& o, GameObject* instanceRoot, const std::string& source);
     void applyOverrides(const JsonValue& overrides, GameObject& root, GameObject* outerRoot, const std::string& source);
     GameObject* resolvePath(std::string_view path, GameObject* self, GameObject* instanceRoot, std::string& why) const;

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -122,11 +123,22 @@ private:
                         void (Component::*hook)());
 };
 
+// dynamic_cast<T*>(c), remembering for each class of component whether it is a T at all: a scene-wide
+// lookup asks thousands of components, nearly all of another class, and a failing dynamic_cast walks
+// the class's bases every time. (Each thread keeps its own answers.)
+template <class T> T* componentCast(Component* c) {
+    thread_local std::unordered_map<const std::type_info*, bool> isT;
+    const std::type_info* type = &typeid(*c);
+    auto it = isT.find(type);
+    if (it == isT.end()) it = isT.emplace(type, dynamic_cast<T*>(c) != nullptr).first;
+    return it->second ? dynamic_cast<T*>(c) : nullptr;
+}
+
 template <class T> T* Scene::findFirst(bool includeInactive) const {
     for (Component* c : components_) {
         if (!c->alive()) continue;
         if (!includeInactive && !c->gameObject().activeInHierarchy()) continue;
-        if (auto* t = dynamic_cast<T*>(c)) return t;
+        if (auto* t = componentCast<T>(c)) return t;
     }
     return nullptr;
 }
@@ -136,7 +148,7 @@ template <class T> std::vector<T*> Scene::findAll(bool includeInactive) const {
     for (Component* c : components_) {
         if (!c->alive()) continue;
         if (!includeInactive && !c->gameObject().activeInHierarchy()) continue;
-        if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+        if (auto* t = componentCast<T>(c)) out.push_back(t);
     }
     return out;
 }

@@ -41,6 +41,8 @@ TEST(JsonText, ReadsWhatNlohmannJsonReadsWithTheSameValues) {
         R"([0, -0, -0.0, 1.0, 1e5, 1E-5, 0.1, 3.141592653589793238462643383279, 1.7976931348623157e308, 5e-324, 1e-400])",
         R"([4294967295, 4294967296, -2147483649, 9223372036854775807, 9223372036854775808])",
         R"([18446744073709551615, 18446744073709551616, -9223372036854775808, -9223372036854775809])",
+        R"([0e40, 0.000e400, -0e0, 1e308, 2.2250738585072011e-308, 123456789012345678901234567890])",
+        R"([1e309])",
         R"("\udc00")",     // half a surrogate pair, alone
         R"("\ud800")",
         R"("\ud800x")",
@@ -49,6 +51,9 @@ TEST(JsonText, ReadsWhatNlohmannJsonReadsWithTheSameValues) {
         "\"\xC0\xAF\"",     // an overlong form
         "\"\xED\xA0\x80\"", // a surrogate written as UTF-8
         "\"a\x01\"",        // a control character in a string
+        "\"a text longer than the string's own buffer\xF0",  // a character cut short by the end
+        "[\"\xE9\"]",        // not UTF-8 (Latin-1)
+        std::string("[1]\0[2]", 8),
         R"([1e400])",
         R"([1,])",
         R"({"a": 1,})",

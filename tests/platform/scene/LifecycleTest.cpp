@@ -135,6 +135,39 @@ TEST_F(SceneTest, DestroyIsDeferredAndLeavesAReadableObject) {
     EXPECT_TRUE(journal.empty());
 }
 
+// A second base of a component: its pointer is not the component's.
+struct Marked {
+    virtual ~Marked() = default;
+    int mark = 7;
+};
+struct Special : Quiet {
+    ISLES_COMPONENT(Special)
+};
+struct MarkedQuiet : Component, Marked {
+    ISLES_COMPONENT(MarkedQuiet)
+};
+
+// Lookups by class remember which classes of component are which; the answers hold for bases,
+// subclasses and second bases, asked for the first time or again.
+TEST_F(SceneTest, LookupsByClassFindSubclassesAndSecondBases) {
+    GameObject* o = scene.createObject("o");
+    Quiet* q = o->addComponent<Quiet>();
+    Probe* p = addProbe(scene, "p");
+    Special* s = o->addComponent<Special>();
+    MarkedQuiet* m = o->addComponent<MarkedQuiet>();
+    MarkedQuiet* m2 = scene.createObject("o2")->addComponent<MarkedQuiet>();
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(scene.findAll<Quiet>(), (std::vector<Quiet*>{q, s}));
+        EXPECT_EQ(scene.findAll<Special>(), (std::vector<Special*>{s}));
+        EXPECT_EQ(scene.findAll<Marked>(), (std::vector<Marked*>{static_cast<Marked*>(m), static_cast<Marked*>(m2)}));
+        ASSERT_NE(scene.findFirst<Marked>(), nullptr);
+        EXPECT_EQ(scene.findFirst<Marked>()->mark, 7);
+        EXPECT_EQ(scene.findFirst<MarkedQuiet>(), m);
+        EXPECT_EQ(scene.findFirst<Probe>(), p);
+        EXPECT_EQ(scene.findAll<Component>().size(), 5u);
+    }
+}
+
 TEST_F(SceneTest, LookupsKeepLoadOrderAndFilterInactive) {
     Probe* a = addProbe(scene, "a");
     Probe* b = addProbe(scene, "b", nullptr, false);
