@@ -293,17 +293,5 @@ bool raycastShape(const WorldShape& shape, glm::vec3 origin, glm::vec3 dir, floa
     return hit && t <= maxT;
 }
 
-void shapeBounds(const WorldShape& shape, glm::vec3& min, glm::vec3& max) {
-    if (shape.round()) {
-        const glm::vec3 r(shape.radius);
-        min = glm::min(shape.a, shape.b) - r;
-        max = glm::max(shape.a, shape.b) + r;
-        return;
-    }
-    glm::vec3 extent(0.0f);
-    for (int j = 0; j < 3; ++j) extent += glm::abs(shape.axes[j]) * shape.halfExtents[j];
-    min = shape.a - extent;
-    max = shape.a + extent;
-}
 
 } // namespace isles::physics

@@ -33,7 +33,19 @@ bool findContact(const WorldShape& first, const WorldShape& second, Contact& out
 bool raycastShape(const WorldShape& shape, glm::vec3 origin, glm::vec3 dir, float maxT, float& t,
                   glm::vec3& normal);
 
-void shapeBounds(const WorldShape& shape, glm::vec3& min, glm::vec3& max);
+// Inline: every placed collider asks, several times a step for a body pushed out of contacts.
+inline void shapeBounds(const WorldShape& shape, glm::vec3& min, glm::vec3& max) {
+    if (shape.round()) {
+        const glm::vec3 r(shape.radius);
+        min = glm::min(shape.a, shape.b) - r;
+        max = glm::max(shape.a, shape.b) + r;
+        return;
+    }
+    glm::vec3 extent(0.0f);
+    for (int j = 0; j < 3; ++j) extent += glm::abs(shape.axes[j]) * shape.halfExtents[j];
+    min = shape.a - extent;
+    max = shape.a + extent;
+}
 
 // Closest points of segments p1..q1 and p2..q2 (exposed for tests). Parallel overlapping
 // segments meet at the middle of their overlap, so side-by-side capsules push straight apart.
