@@ -182,14 +182,16 @@ MeshData islandLand(int cellsX, int cellsZ, std::uint64_t seed) {
     }
 
     // Beach and skirt: rings out from the outline, each `out` units further and at height y; the
-    // beach is wider in some places than in others, so the shore varies.
+    // beach is wider in some places than in others, so the shore varies. The skirt ends at -1.2,
+    // under the sea (at -0.35) whenever the island stands at a third of its size or more (it grows
+    // in from a quarter within a frame or two): nothing further down would show.
     struct Band {
         float out, y;
         glm::vec4 color;
     };
     const Band bands[] = {{0.0f, 0.04f, palette::kSand},  {0.35f, 0.0f, palette::kSand},
                           {1.3f, -0.22f, palette::kSand}, {2.3f, -0.48f, palette::kWetSand},
-                          {3.4f, -1.2f, palette::kCliff}, {3.9f, -2.6f, palette::kCliffDark}};
+                          {3.4f, -1.2f, palette::kCliff}};
     std::vector<std::vector<glm::vec3>> shore;
     for (const Band& band : bands) {
         std::vector<glm::vec3> r(on);
@@ -210,8 +212,6 @@ MeshData islandLand(int cellsX, int cellsZ, std::uint64_t seed) {
             b.facing(a, c, d, face, bands[band].color);
         }
     }
-    const glm::vec3 bottom{0, bands[5].y, 0};
-    for (std::size_t i = 0; i < on; ++i) b.facing(bottom, shore.back()[i], shore.back()[(i + 1) % on], {0, -1, 0}, palette::kCliffDark);
     return b.build();
 }
 
