@@ -3,13 +3,21 @@
 // BM_CullingPass: one test of 2,000 marked objects (eight projections each) spread over a 200 x 200
 // field under the follow camera's pose, with nothing changing state. Goal: under 50 microseconds.
 // BM_ChainFrame/culling:1 and /culling:0: a windowed frame of the whole island chain (every set
-// switched on) seen from the follow camera, culling on and off: the time is the CPU cost of the game
-// frame and of submitting it to the GL renderer (offscreen, the driver drained outside the timed
-// part); the counters are the frame's draw calls and drawn instances, and the two halves of the time
-// (gameMs, submitMs). Goal with culling: under 1 ms and under 50 draw calls. Needs an X display and starts its own Xvfb when there is none.
+// switched on) seen from the follow camera, culling on and off, drawn offscreen on Mesa's GL
+// threading (as the game's window does). The time columns are the game's thread: its frame and the
+// submitting of the drawing (the driver drained after each frame, outside the timed part). Counters:
+// gameMs, the game's frame (wall); submitMs, the CPU the game's thread spends handing the frame to
+// the renderer (SceneRenderer::sync and GlRenderer::render, thread CPU time), submitWallMs the same
+// span on the wall clock (it grows when the thread waits on the driver), syncMs the sync's part
+// (wall); driverMs, the CPU the driver's own threads spend on the frame until it is drawn (process
+// CPU minus the game thread's, over submit and glFinish: on llvmpipe this is the vertex, triangle
+// and pixel work a phone's GPU does); the frame's draw calls and drawn instances. Goal with culling:
+// submit under 1 ms of CPU and under 50 draw calls. Needs an X display and starts its own Xvfb when
+// there is none.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -90,6 +98,12 @@ BENCHMARK(BM_CullingPass)->Unit(benchmark::kMicrosecond);
 
 bench::OffscreenGl* gl = nullptr;
 
+double cpuSeconds(clockid_t clock) {
+    timespec t{};
+    clock_gettime(clock, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
 void BM_ChainFrame(benchmark::State& state) {
     if (!gl || !gl->renderer) {
         state.SkipWithError(gl ? gl->error.c_str() : "no GL");
@@ -122,26 +136,35 @@ void BM_ChainFrame(benchmark::State& state) {
         renderer.render(*gl->renderer, kWidth, kHeight);
     }
     glFinish();
-    double gameSeconds = 0, submitSeconds = 0, syncSeconds = 0;
+    double gameSeconds = 0, submitSeconds = 0, submitWallSeconds = 0, syncSeconds = 0, driverSeconds = 0;
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
         game.frame(1.0f / 60);
         const auto t1 = std::chrono::steady_clock::now();
+        const double thread0 = cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+        const double process0 = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
         renderer.sync(kWidth, kHeight);
         const auto ts = std::chrono::steady_clock::now();
         gl->renderer->render(renderer.world(), renderer.camera());
         const auto t2 = std::chrono::steady_clock::now();
-        syncSeconds += std::chrono::duration<double>(ts - t1).count();
-        gameSeconds += std::chrono::duration<double>(t1 - t0).count();
-        submitSeconds += std::chrono::duration<double>(t2 - t1).count();
+        const double thread1 = cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
         state.PauseTiming();
         glFinish();
+        const double process2 = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
+        const double thread2 = cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
         state.ResumeTiming();
+        gameSeconds += std::chrono::duration<double>(t1 - t0).count();
+        syncSeconds += std::chrono::duration<double>(ts - t1).count();
+        submitWallSeconds += std::chrono::duration<double>(t2 - t1).count();
+        submitSeconds += thread1 - thread0;
+        driverSeconds += (process2 - process0) - (thread2 - thread0);
     }
-    // The frame's two halves, in milliseconds: the game's own frame and the drawing it submits.
-    state.counters["gameMs"] = gameSeconds * 1e3 / double(state.iterations());
-    state.counters["submitMs"] = submitSeconds * 1e3 / double(state.iterations());
-    state.counters["syncMs"] = syncSeconds * 1e3 / double(state.iterations());
+    const double perFrameMs = 1e3 / double(state.iterations());
+    state.counters["gameMs"] = gameSeconds * perFrameMs;
+    state.counters["submitMs"] = submitSeconds * perFrameMs;
+    state.counters["submitWallMs"] = submitWallSeconds * perFrameMs;
+    state.counters["syncMs"] = syncSeconds * perFrameMs;
+    state.counters["driverMs"] = driverSeconds * perFrameMs;
     const RenderStats& s = gl->renderer->stats();
     state.counters["drawCalls"] = s.drawCalls;
     state.counters["instancesDrawn"] = s.instancesDrawn;

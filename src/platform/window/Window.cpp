@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
 #include <dlfcn.h>
+#include <cstdlib>
 #include <link.h>
 
 #include "platform/log/Log.h"
@@ -42,6 +43,12 @@ void pinLoadedLibraries() {
         nullptr);
 }
 
+// Mesa's GL threading hands every GL call to a driver thread, as a phone's driver does: a software
+// rasteriser (llvmpipe) would otherwise shade vertices and set up triangles on the game's thread,
+// inside the draw calls. Mesa reads the switch when it opens the display; other drivers ignore it,
+// and a value the user set is kept (mesa_glthread=false turns it off).
+void preferThreadedGl() { setenv("mesa_glthread", "true", 0); }
+
 const char* flavourName(GlFlavour f) { return f == GlFlavour::Es30 ? "GLES 3.0" : "desktop GL 3.3 core"; }
 
 } // namespace
@@ -51,6 +58,7 @@ std::unique_ptr<Window> Window::create(const WindowSettings& settings, std::stri
         if (error) *error = what;
         return nullptr;
     };
+    preferThreadedGl();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         return fail(std::string("cannot start SDL video: ") + SDL_GetError());
     }

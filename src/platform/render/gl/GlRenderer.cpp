@@ -58,6 +58,21 @@ std::vector<std::uint8_t> flipRows(const Image& img) {
     return out;
 }
 
+// Per-frame data goes up into a fresh store (so the driver need not wait for last frame's draws)
+// in pieces no larger than this. A threaded driver (Mesa's GL threading) copies a small
+// glBufferSubData into its command queue, but stops the game's thread until everything queued has
+// run for a large one, and for a glBufferData carrying data.
+constexpr std::size_t kUploadPiece = 2048;
+
+void streamUpload(GLenum target, std::size_t& capacity, const void* data, std::size_t bytes) {
+    if (bytes > capacity) capacity = std::max(bytes, capacity * 2);
+    glBufferData(target, GLsizeiptr(capacity), nullptr, GL_STREAM_DRAW);
+    const auto* p = static_cast<const std::uint8_t*>(data);
+    for (std::size_t at = 0; at < bytes; at += kUploadPiece) {
+        glBufferSubData(target, GLintptr(at), GLsizeiptr(std::min(kUploadPiece, bytes - at)), p + at);
+    }
+}
+
 void setupQuadVao(GLuint vao, GLuint vbo, GLuint ibo) {
     glBindVertexArray(vao);
     glBindBuffer(GL_ARRAY_BUFFER, vbo);
@@ -332,14 +347,6 @@ GlProgram& GlRenderer::useProgram(Prog p, const RenderWorld& world, const Camera
 }
 
 void GlRenderer::drawBatches(const RenderWorld& world, const Camera& camera) {
-    const auto& matrices = drawList_.instanceMatrices;
-    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
-    const std::size_t bytes = matrices.size() * sizeof(glm::mat4);
-    if (bytes > instanceCapacity_) instanceCapacity_ = std::max(bytes, instanceCapacity_ * 2);
-    // A fresh store each frame, so the driver need not wait for last frame's draws.
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(instanceCapacity_), nullptr, GL_STREAM_DRAW);
-    if (bytes) glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), matrices.data());
-
     RenderPass pass = RenderPass::Opaque;
     bool passSet = false;
     const Material* lastMaterial = nullptr;
@@ -398,12 +405,27 @@ void GlRenderer::drawBatches(const RenderWorld& world, const Camera& camera) {
     glBindVertexArray(0);
 }
 
-void GlRenderer::drawQuads(const std::vector<QuadVertex>& vertices, const std::vector<QuadRun>& runs, GLuint vao,
-                           GLuint vbo, const glm::mat4& viewProj) {
+void GlRenderer::uploadFrame() {
+    const auto& matrices = drawList_.instanceMatrices;
+    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+    streamUpload(GL_ARRAY_BUFFER, instanceCapacity_, matrices.data(), matrices.size() * sizeof(glm::mat4));
+    ensureQuadIndices(std::max(drawList_.worldVertices.size(), drawList_.uiVertices.size()) / 4);
+    const struct {
+        const std::vector<QuadVertex>& vertices;
+        const std::vector<QuadRun>& runs;
+        GLuint vbo;
+        std::size_t& capacity;
+    } quads[] = {{drawList_.worldVertices, drawList_.worldRuns, worldQuadVbo_, worldQuadCapacity_},
+                 {drawList_.uiVertices, drawList_.uiRuns, uiQuadVbo_, uiQuadCapacity_}};
+    for (const auto& q : quads) {
+        if (q.runs.empty()) continue;
+        glBindBuffer(GL_ARRAY_BUFFER, q.vbo);
+        streamUpload(GL_ARRAY_BUFFER, q.capacity, q.vertices.data(), q.vertices.size() * sizeof(QuadVertex));
+    }
+}
+
+void GlRenderer::drawQuads(const std::vector<QuadRun>& runs, GLuint vao, const glm::mat4& viewProj) {
     if (runs.empty()) return;
-    ensureQuadIndices(vertices.size() / 4);
-    glBindBuffer(GL_ARRAY_BUFFER, vbo);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(QuadVertex)), vertices.data(), GL_STREAM_DRAW);
     GlProgram& prog = programs_[Quad];
     if (activeProgram_ != Quad) {
         glUseProgram(prog.id());
@@ -449,6 +471,11 @@ void GlRenderer::render(RenderWorld& world, const Camera& camera) {
         return;
     }
 
+    // Everything the frame draws from goes up before the first draw: a threaded driver is then
+    // still idle and takes the copies at once, where behind the draws it would keep the game's
+    // thread waiting for room in its queue.
+    uploadFrame();
+
     glViewport(0, 0, width, height);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
@@ -469,11 +496,11 @@ void GlRenderer::render(RenderWorld& world, const Camera& camera) {
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
-    drawQuads(drawList_.worldVertices, drawList_.worldRuns, worldQuadVao_, worldQuadVbo_, camera.viewProjection());
+    drawQuads(drawList_.worldRuns, worldQuadVao_, camera.viewProjection());
 
     glDisable(GL_DEPTH_TEST);
     const glm::mat4 screen = glm::orthoLH_NO(0.0f, float(width), 0.0f, float(height), -1.0f, 1.0f);
-    drawQuads(drawList_.uiVertices, drawList_.uiRuns, uiQuadVao_, uiQuadVbo_, screen);
+    drawQuads(drawList_.uiRuns, uiQuadVao_, screen);
 
     glDepthMask(GL_TRUE);
     resolveTarget();

@@ -60,8 +60,8 @@ private:
     void resolveTarget();
     GlProgram& useProgram(Prog p, const RenderWorld& world, const Camera& camera);
     void drawBatches(const RenderWorld& world, const Camera& camera);
-    void drawQuads(const std::vector<QuadVertex>& vertices, const std::vector<QuadRun>& runs, GLuint vao, GLuint vbo,
-                   const glm::mat4& viewProj);
+    void uploadFrame(); // the frame's instance matrices and quad vertices
+    void drawQuads(const std::vector<QuadRun>& runs, GLuint vao, const glm::mat4& viewProj);
     GLuint textureFor(TextureId id, GLuint fallback) const;
     void ensureQuadIndices(std::size_t quads);
 
@@ -78,6 +78,7 @@ private:
     std::size_t quadIndexCapacity_ = 0; // in quads
     GLuint worldQuadVao_ = 0, worldQuadVbo_ = 0;
     GLuint uiQuadVao_ = 0, uiQuadVbo_ = 0;
+    std::size_t worldQuadCapacity_ = 0, uiQuadCapacity_ = 0; // in bytes
 
     // Offscreen target: drawn into msFbo_ (when multisampled) and resolved into fbo_.
     GLuint fbo_ = 0, colorRbo_ = 0, depthRbo_ = 0;
