@@ -86,8 +86,13 @@ struct Picture {
     RenderStats stats;
 };
 
-// Renders the scene on a fresh hidden window; empty image with the reason when GL is missing.
-Picture renderScene(bool desktopGl, std::string* error) {
+struct OffscreenRenderer {
+    std::unique_ptr<Window> window;
+    std::unique_ptr<GlRenderer> renderer; // null with the reason in the error when GL is missing
+};
+
+OffscreenRenderer openRenderer(bool desktopGl, std::string* error) {
+    OffscreenRenderer gl;
     WindowSettings ws;
     ws.width = kWidth;
     ws.height = kHeight;
@@ -95,12 +100,19 @@ Picture renderScene(bool desktopGl, std::string* error) {
     ws.vsync = false;
     ws.samples = 0; // the offscreen frame is multisampled by the renderer
     ws.forceDesktopGl = desktopGl;
-    auto window = Window::create(ws, error);
-    if (!window) return {};
+    gl.window = Window::create(ws, error);
+    if (!gl.window) return gl;
     RendererSettings rs;
-    rs.desktopGl = window->flavour() == GlFlavour::Desktop33;
+    rs.desktopGl = gl.window->flavour() == GlFlavour::Desktop33;
     rs.offscreen = true;
-    auto renderer = GlRenderer::create(rs, error);
+    gl.renderer = GlRenderer::create(rs, error);
+    return gl;
+}
+
+// Renders the scene on a fresh hidden window; empty image with the reason when GL is missing.
+Picture renderScene(bool desktopGl, std::string* error) {
+    OffscreenRenderer gl = openRenderer(desktopGl, error);
+    GlRenderer* renderer = gl.renderer.get();
     if (!renderer) return {};
     RenderWorld world;
     Camera camera;
@@ -186,6 +198,41 @@ TEST(GlRenderer, DrawsASunnyIslandSceneOffscreen) {
     double diff = 0.0;
     for (std::size_t i = 0; i < img.pixels.size(); ++i) diff += std::abs(int(img.pixels[i]) - int(desktop.image.pixels[i]));
     EXPECT_LT(diff / double(img.pixels.size()), 2.0);
+}
+
+// The frame's quads go up in pieces into a store that grows with them: every quad of a list that
+// fills several pieces, and ends inside one, shows in its own colour, frame after frame.
+TEST(GlRenderer, EveryQuadOfALongUiListReachesTheScreenAsTheListGrows) {
+    LogCapture quiet;
+    VirtualDisplay display;
+    std::string error;
+    if (!display.ensure(&error)) GTEST_SKIP() << "no display and no Xvfb: " << error;
+    OffscreenRenderer gl = openRenderer(false, &error);
+    if (!gl.renderer) GTEST_SKIP() << "no GL: " << error;
+    RenderWorld world;
+    Camera camera;
+    camera.setViewport(kWidth, kHeight);
+    constexpr int kCell = 18, kPerRow = kWidth / kCell;
+    const auto colorOf = [](int i) {
+        const int r = 40 + i * 37 % 200, g = 40 + i * 71 % 200, b = 40 + i * 113 % 200;
+        return glm::vec4(float(r), float(g), float(b), 255.0f) / 255.0f;
+    };
+    for (int count : {37, 150, 90}) {
+        for (int i = 0; i < count; ++i) {
+            const Rect cell{float(i % kPerRow * kCell), float(i / kPerRow * kCell), float(kCell), float(kCell)};
+            world.quads().drawQuad(cell, kFullUv, colorOf(i));
+        }
+        gl.renderer->render(world, camera);
+        Image img;
+        ASSERT_TRUE(gl.renderer->readPixels(img));
+        int wrong = 0;
+        for (int i = 0; i < count; ++i) {
+            const float x = float(i % kPerRow * kCell + kCell / 2), y = float(i / kPerRow * kCell + kCell / 2);
+            const glm::vec3 seen = uiPixel(img, x, y);
+            if (glm::length(seen - glm::vec3(colorOf(i))) > 0.02f) wrong++;
+        }
+        EXPECT_EQ(wrong, 0) << "of " << count << " quads";
+    }
 }
 
 } // namespace
