@@ -57,3 +57,61 @@ TEST(AxisTween, EachAxisReachesItsWorldTargetWhileTheOthersRunAndTheParentMoves)
     EXPECT_NEAR(t.localPosition().y, local.y + 2, 1e-5f);
     EXPECT_NEAR(t.localPosition().z, local.z, 1e-5f);
 }
+
+// Finished and killed tweens leave the list and their storage is taken again by later tweens: a
+// kept axis move must not run again as part of what reuses its storage, and a kill between
+// updates must still stop and drop its tweens.
+TEST(AxisTween, ReusedStorageAndKillsBetweenUpdatesLeaveNoStaleMove) {
+    struct Case {
+        const char* name;
+        void (*run)(Tweens& tweens, Transform& t, Transform& other);
+        glm::vec3 position;  // of t at the end
+        glm::vec3 scale;     // of t at the end
+    };
+    const Case cases[] = {
+        {"a scale after a finished move", [](Tweens& tw, Transform& t, Transform&) {
+             tw.moveX(t, 3, 0.1f);
+             frames(t.gameObject().scene(), 10);
+             t.setPosition({0, 0, 0});
+             tw.scale(t, 2.0f, 0.1f);
+             frames(t.gameObject().scene(), 10);
+         }, {0, 0, 0}, {2, 2, 2}},
+        {"a move killed between updates", [](Tweens& tw, Transform& t, Transform&) {
+             tw.moveY(t, 5, 1);
+             tw.kill(&t);
+             frames(t.gameObject().scene(), 70);
+         }, {0, 0, 0}, {1, 1, 1}},
+        {"a move killed after its first step, then another object's move", [](Tweens& tw, Transform& t, Transform& o) {
+             tw.moveZ(t, 5, 1).setEase(Ease::Linear);
+             frames(t.gameObject().scene(), 6);
+             tw.kill(&t);
+             t.setPosition({0, 0, 0});
+             tw.moveX(o, 1, 0.1f);
+             frames(t.gameObject().scene(), 10);
+         }, {0, 0, 0}, {1, 1, 1}},
+        {"everything killed, then a local move", [](Tweens& tw, Transform& t, Transform& o) {
+             tw.moveX(t, 5, 1);
+             tw.moveX(o, 5, 1);
+             frames(t.gameObject().scene(), 2);
+             tw.killAll();
+             t.setPosition({0, 0, 0});
+             tw.localMoveY(t, 2, 0.1f);
+             frames(t.gameObject().scene(), 10);
+         }, {0, 2, 0}, {1, 1, 1}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        Scene scene;
+        GameObject* piece = scene.createObject("Piece");
+        GameObject* other = scene.createObject("Other");
+        Tweens& tweens = tweensOf(scene);
+        k.run(tweens, piece->transform(), other->transform());
+        EXPECT_EQ(tweens.active(), 0u);
+        const glm::vec3 p = piece->transform().position();
+        const glm::vec3 s = piece->transform().localScale();
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_NEAR(p[i], k.position[i], 1e-5f) << i;
+            EXPECT_NEAR(s[i], k.scale[i], 1e-5f) << i;
+        }
+    }
+}
