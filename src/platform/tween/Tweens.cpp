@@ -174,10 +174,16 @@ std::size_t Tweens::active() const {
 void Tweens::update(float dt) {
     // Tweens made by completion callbacks start with the next update.
     const std::size_t n = tweens_.size();
-    // Tweens started together (the axes of one move) share their progress and curve: the curve is
-    // evaluated once for a run of them.
-    Ease lastEase = Ease::Default;
-    float lastProgress = -1, lastEased = 0;
+    // Tweens started together (the axes of one move, the pieces of one burst) share their progress
+    // and curve: the last two curve values are kept, which covers a move's whole-length axes and its
+    // half-length one taking turns.
+    struct Kept {
+        Ease ease = Ease::Default;
+        float progress = -1;
+        float eased = 0;
+    };
+    Kept kept[2];
+    int older = 0;
     for (std::size_t i = 0; i < n; ++i) {
         Tween& t = *tweens_[i];
         if (t.done_) continue;
@@ -194,12 +200,15 @@ void Tweens::update(float dt) {
         t.begun_ = true;
         float eased = 1.0f;
         if (p < 1.0f) {
-            if (p != lastProgress || t.ease_ != lastEase) {
-                lastEase = t.ease_;
-                lastProgress = p;
-                lastEased = evaluate(t.ease_, p);
+            if (p == kept[0].progress && t.ease_ == kept[0].ease) {
+                eased = kept[0].eased;
+            } else if (p == kept[1].progress && t.ease_ == kept[1].ease) {
+                eased = kept[1].eased;
+            } else {
+                eased = evaluate(t.ease_, p);
+                kept[older] = {t.ease_, p, eased};
+                older ^= 1;
             }
-            eased = lastEased;
         }
         if (t.axisTarget_) applyAxis(t, eased, first);
         else t.apply_(eased, first);

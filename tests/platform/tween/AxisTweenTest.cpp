@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/runtime/Frame.h"
 #include "platform/scene/Scene.h"
 #include "platform/tween/Tweens.h"
@@ -112,6 +115,40 @@ TEST(AxisTween, ReusedStorageAndKillsBetweenUpdatesLeaveNoStaleMove) {
         for (int i = 0; i < 3; ++i) {
             EXPECT_NEAR(p[i], k.position[i], 1e-5f) << i;
             EXPECT_NEAR(s[i], k.scale[i], 1e-5f) << i;
+        }
+    }
+}
+
+// Curve values are kept for the last two (curve, progress) pairs of an update: tweens of different
+// curves and lengths, in every interleaving, each get their own curve's value.
+TEST(AxisTween, KeptCurveValuesAnswerOnlyTheirOwnCurveAndProgress) {
+    struct Spec {
+        Ease ease;
+        float duration;
+    };
+    const std::vector<std::vector<Spec>> runs = {
+        {{Ease::InOutSine, 1}, {Ease::InOutSine, 1}, {Ease::InOutSine, 0.5f}},
+        {{Ease::InOutSine, 1}, {Ease::Linear, 1}, {Ease::InOutSine, 1}, {Ease::OutBack, 1}, {Ease::Linear, 1}},
+        {{Ease::InOutSine, 1}, {Ease::InOutSine, 0.5f}, {Ease::InOutSine, 0.25f}, {Ease::InOutSine, 1},
+         {Ease::InOutSine, 0.5f}, {Ease::InOutSine, 0.25f}},
+        {{Ease::OutBack, 0.5f}, {Ease::Linear, 0.5f}, {Ease::OutBack, 0.25f}, {Ease::Linear, 0.5f}},
+    };
+    for (std::size_t r = 0; r < runs.size(); ++r) {
+        SCOPED_TRACE(r);
+        Scene scene;
+        Tweens& tweens = tweensOf(scene);
+        const std::vector<Spec>& specs = runs[r];
+        std::vector<float> got(specs.size(), -1);
+        for (std::size_t i = 0; i < specs.size(); ++i)
+            tweens.to(&got[i], nullptr, specs[i].duration, [&got, i](float e, bool) { got[i] = e; }).setEase(specs[i].ease);
+        float elapsed = 0;  // summed as the tweens sum it
+        for (int frame = 1; frame <= 15; ++frame) {
+            tweens.update(0.04f);
+            elapsed += 0.04f;
+            for (std::size_t i = 0; i < specs.size(); ++i) {
+                const float p = std::min(1.0f, elapsed / specs[i].duration);
+                EXPECT_EQ(got[i], p < 1 ? evaluate(specs[i].ease, p) : 1.0f) << "frame " << frame << " tween " << i;
+            }
         }
     }
 }
