@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstring>
 
+#include <glm/geometric.hpp>
+
 #include "core/IsPlayerCheck.h"
 #include "core/ObjectsDynamicList.h"
 #include "economy/HeldResources.h"
@@ -133,6 +135,65 @@ void ObjectsDynamicListProximityCheck::ResourceProximityCheck(glm::vec3 pos, flo
         reserveOnFirst(result);
         result.push_back(pieces[i]);
     });
+}
+
+namespace {
+
+// The nearest so far of the deposits offered in registry order: a later one wins only when nearer.
+struct Nearest {
+    glm::vec3 from;
+    const std::string& type;
+    DepositOperator* kept = nullptr;
+    float keptDistance = 0;
+
+    void offer(DepositOperator* d) {
+        if (!d || d->depositHP < 1 || !d->islandSet || !d->islandSet->activeSelf() || d->Type != type) return;
+        const float distance = glm::distance(from, d->transform().position());
+        if (!kept || distance < keptDistance) {
+            kept = d;
+            keptDistance = distance;
+        }
+    }
+};
+
+// The first ring's radius: the nearest deposit of a type is usually a few steps away.
+constexpr float kFirstRing = 2 * ProximityGrid::kCellSize;
+
+} // namespace
+
+DepositOperator* ObjectsDynamicListProximityCheck::ClosestNotEmptyDepositByWalk(const std::vector<DepositOperator*>& deposits,
+                                                                               glm::vec3 pos, const std::string& type) {
+    Nearest nearest{pos, type};
+    // The deposits are fetched a few steps ahead (the deposit, then its object).
+    constexpr std::size_t ahead = 8;
+    const std::size_t n = deposits.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i + ahead < n && deposits[i + ahead]) {
+            __builtin_prefetch(&deposits[i + ahead]->depositHP);
+            __builtin_prefetch(&deposits[i + ahead]->Type);
+            __builtin_prefetch(&deposits[i + ahead]->islandSet);
+        }
+        if (i + ahead / 2 < n && deposits[i + ahead / 2]) __builtin_prefetch(&deposits[i + ahead / 2]->gameObject().transform());
+        nearest.offer(deposits[i]);
+    }
+    return nearest.kept;
+}
+
+DepositOperator* ObjectsDynamicListProximityCheck::ClosestNotEmptyDeposit(glm::vec3 pos, const std::string& type) const {
+    if (!objectsDynamicList) return nullptr;
+    const auto& deposits = objectsDynamicList->depositOperators.items();
+    sync(deposits_, objectsDynamicList->depositOperators, [](const DepositOperator& d) { return &d.gameObject(); });
+    if (!deposits_.grid.gridded()) return ClosestNotEmptyDepositByWalk(deposits, pos, type);
+    // A ring lists every deposit within its radius horizontally, so within it in a straight line too
+    // (the height only adds): a deposit found nearer than the radius beats, or comes before, every one
+    // outside. The grid lists slots in registry order, as the walk offers them.
+    for (float radius = kFirstRing;; radius *= 2) {
+        Nearest nearest{pos, type};
+        const bool cellsOnly = deposits_.grid.forCandidates(pos, radius, candidates_, [&](std::uint32_t i) {
+            nearest.offer(deposits[i]);
+        });
+        if (!cellsOnly || (nearest.kept && nearest.keptDistance < radius)) return nearest.kept;
+    }
 }
 
 std::vector<HeldResources*> ObjectsDynamicListProximityCheck::AnyCharacterHeldResourcesProximityCheck(

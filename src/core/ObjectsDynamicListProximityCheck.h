@@ -10,6 +10,7 @@
 // Each query has two forms: one returns a fresh list, the other refills a list the caller keeps, so
 // that a caller polling every frame allocates nothing once its list has grown.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include <glm/vec3.hpp>
@@ -51,6 +52,16 @@ public:
     // Pieces that finished their fly-out and may be collected.
     std::vector<ResourceOperator*> ResourceProximityCheck(glm::vec3 pos, float detectionRadius) const;
     void ResourceProximityCheck(glm::vec3 pos, float detectionRadius, std::vector<ResourceOperator*>& result) const;
+
+    // The deposit nearest pos (straight-line distance, heights included) of the type, with hit points
+    // left and an island set assigned and switched on (the deposit's own flag is not consulted); the
+    // earlier one in the registry wins a tie. Null when none qualifies. Asks the cells around pos,
+    // then rings twice as wide, until what was found is nearer than anything outside could be; the
+    // answer is the walk's below.
+    DepositOperator* ClosestNotEmptyDeposit(glm::vec3 pos, const std::string& type) const;
+    // The same answer from a walk over every deposit.
+    static DepositOperator* ClosestNotEmptyDepositByWalk(const std::vector<DepositOperator*>& deposits, glm::vec3 pos,
+                                                         const std::string& type);
 
     ~ObjectsDynamicListProximityCheck() override;
     void onCreate() override { instance = this; }

@@ -119,7 +119,9 @@ void ProximityGrid::readAgain(std::uint32_t i) {
             return;
         }
     }
-    if (onGrid(p.x) && onGrid(p.z)) {
+    // A height that is not a number is listed every time too: a caller measuring in a straight line
+    // then meets it wherever it stands, as a walk would.
+    if (onGrid(p.x) && onGrid(p.z) && !std::isnan(p.y)) {
         const std::int32_t cx = cellOf(p.x), cz = cellOf(p.z);
         if (s.cell < 0 || cx != s.cx || cz != s.cz) {  // most moves stay in their cell
             const std::int32_t cell = findOrAddCell(cx, cz);

@@ -47,15 +47,17 @@ public:
     // non-empty slot of a short registry, of a query the grid cannot cover (a point or radius not
     // finite, or too wide), or else those in the cells around the point. A radius that is negative
     // or not a number visits nothing. `scratch` holds the cells' candidates while they are sorted.
-    template <class Visit> void forCandidates(glm::vec3 pos, float radius, std::vector<std::uint32_t>& scratch, Visit visit) {
+    // Returns true when only the cells' candidates were visited, false when every slot was.
+    template <class Visit> bool forCandidates(glm::vec3 pos, float radius, std::vector<std::uint32_t>& scratch, Visit visit) {
         if (slots_.size() >= kGridFrom) countQuery();
-        if (!(radius >= 0)) return;  // the distance test passes nothing (NaN included)
+        if (!(radius >= 0)) return true;  // the distance test passes nothing (NaN included)
         if (gridded_ && collect(pos, radius, scratch)) {
             for (const std::uint32_t i : scratch) visit(i);
-            return;
+            return true;
         }
         for (std::uint32_t i = 0; i < slots_.size(); ++i)
             if (slots_[i].object) visit(i);
+        return false;
     }
 
     void transformChanged(std::uint32_t slot) override;

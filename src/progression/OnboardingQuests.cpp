@@ -2,9 +2,8 @@
 
 #include <algorithm>
 
-#include <glm/geometric.hpp>
-
 #include "core/ObjectsDynamicList.h"
+#include "core/ObjectsDynamicListProximityCheck.h"
 #include "core/ResourcesHolder.h"
 #include "core/SavedKeys.h"
 #include "economy/BackpackOperator.h"
@@ -71,30 +70,14 @@ void OnboardingQuests::UIrestRevealCheck(int quest) {
 GameObject* OnboardingQuests::findClosestNotEmptyDeposit(const std::string& requiredDepositType) const {
     if (!objectsDynamicList || !Player) return nullptr;
     const glm::vec3 from = Player->transform().position();
-    GameObject* kept = nullptr;
-    float keptDistance = 0;
-    // Asked every frame over every deposit: the deposits are fetched a few steps ahead (the deposit,
-    // then its object). The type is compared last: most deposits are out already, on the start
-    // island (no island set) or on an island set still switched off.
-    const std::vector<DepositOperator*>& deposits = objectsDynamicList->depositOperators;
-    constexpr std::size_t ahead = 8;
-    const std::size_t n = deposits.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        if (i + ahead < n) {
-            __builtin_prefetch(&deposits[i + ahead]->depositHP);
-            __builtin_prefetch(&deposits[i + ahead]->Type);
-            __builtin_prefetch(&deposits[i + ahead]->islandSet);
-        }
-        if (i + ahead / 2 < n) __builtin_prefetch(&deposits[i + ahead / 2]->gameObject().transform());
-        DepositOperator* d = deposits[i];
-        if (d->depositHP < 1 || !d->islandSet || !d->islandSet->activeSelf() || d->Type != requiredDepositType) continue;
-        const float distance = glm::distance(from, d->transform().position());
-        if (!kept || distance < keptDistance) {
-            kept = &d->gameObject();
-            keptDistance = distance;
-        }
-    }
-    return kept;
+    // Asked every frame: the proximity query over the same registry looks near the player first.
+    const ObjectsDynamicListProximityCheck* query = ObjectsDynamicListProximityCheck::instance;
+    DepositOperator* closest =
+        query && query->objectsDynamicList == objectsDynamicList
+            ? query->ClosestNotEmptyDeposit(from, requiredDepositType)
+            : ObjectsDynamicListProximityCheck::ClosestNotEmptyDepositByWalk(objectsDynamicList->depositOperators.items(),
+                                                                             from, requiredDepositType);
+    return closest ? &closest->gameObject() : nullptr;
 }
 
 void OnboardingQuests::onFrame() {

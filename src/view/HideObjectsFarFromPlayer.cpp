@@ -22,6 +22,11 @@ std::uint32_t bitsOf(float v) {
     return b;
 }
 
+// The line of a transform that holds its version: past its owner, its world matrix and its flags.
+const void* versionLineOf(const Transform* t) {
+    return reinterpret_cast<const char*>(t) + sizeof(void*) + sizeof(glm::mat4) + 8;
+}
+
 } // namespace
 
 // Eight points on the border, corners first, at the object's own height; the centre is not tested
@@ -44,10 +49,14 @@ void HideObjectsFarFromPlayer::TestAll() {
     const Tested* last = nullptr;
     for (std::size_t i = 0; i < n; ++i) {
         if (i + ahead < n) {
+            // What the pass reads of the object ahead: its marker (alive, sizes, shown) and the
+            // transform's version; the rest only when it moved.
             const Tested& next = tested_[i + ahead];
-            __builtin_prefetch(next.marker);
-            __builtin_prefetch(next.object);
-            __builtin_prefetch(next.transform);
+            if (next.marker) {
+                __builtin_prefetch(next.marker);
+                __builtin_prefetch(&next.marker->isShown);
+                __builtin_prefetch(versionLineOf(next.transform));
+            }
         }
         Tested& t = tested_[i];
         HideThisIfIsFarFromPlayer* object = ObjectsToHideCheck[i];
@@ -55,7 +64,9 @@ void HideObjectsFarFromPlayer::TestAll() {
             t = object ? Tested{object, &object->gameObject(), &object->gameObject().transform()} : Tested{};
             if (!object) continue;
         }
-        if (!object->alive() || !t.object->alive()) continue;
+        // A marker dies with its object (the scene removes an object's components with it), so its
+        // own flag tells for both.
+        if (!object->alive()) continue;
         bool seen = false;
         if (canSee) {
             const std::uint64_t sizes =

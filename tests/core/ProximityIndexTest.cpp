@@ -1,9 +1,12 @@
 // The proximity queries keep each registry's objects on a grid of the ground. Whatever happens to
 // the objects between two queries (moved alone or with their parent, reparented, switched off,
 // removed, replaced in the registry, pushed far out), a query lists exactly what a walk over the
-// whole registry lists, in the same order. Positions sit on a half-unit lattice, so entries fall
+// whole registry lists, in the same order, and the nearest deposit it names is the one a walk names
+// (ties included). Positions sit on a half-unit lattice, so entries fall
 // exactly on the query circles and on the cell borders.
 #include <gtest/gtest.h>
+
+#include <glm/geometric.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -56,6 +59,8 @@ struct Field {
             GameObject* d = object("Deposit", i);
             auto* deposit = d->addComponent<DepositOperator>();
             deposit->islandSet = i % 7 == 3 ? islandOff : i % 11 == 5 ? nullptr : islandOn;
+            deposit->Type = i % 3 == 0 ? "Stone" : "Wood";
+            deposit->depositHP = i % 5 == 2 ? 0 : 3;
             if (i % 9 == 4) d->setActive(false);
             lists->depositOperators.push_back(deposit);
 
@@ -114,6 +119,22 @@ struct Field {
         return out;
     }
 
+    // The nearest deposit as the quest pointer has always looked for it: the first one met wins
+    // until a later one is strictly nearer (in a straight line).
+    DepositOperator* closestNotEmpty(glm::vec3 p, const std::string& type) const {
+        DepositOperator* kept = nullptr;
+        float keptDistance = 0;
+        for (DepositOperator* d : lists->depositOperators) {
+            if (!d || d->depositHP < 1 || !d->islandSet || !d->islandSet->activeSelf() || d->Type != type) continue;
+            const float distance = glm::distance(p, d->transform().position());
+            if (!kept || distance < keptDistance) {
+                kept = d;
+                keptDistance = distance;
+            }
+        }
+        return kept;
+    }
+
     void expectSameAsWalk(const char* step) {
         const glm::vec3 probes[] = {{0, 0, 0}, {4, 0, -4}, {2.5f, 3, 1.5f}, {-8, 0, 12}, {16, 0, 16}, {-3.75f, 0, 7.25f}};
         const float radii[] = {0, 0.5f, 2.2f, 3, 4, 5, std::nextafter(5.0f, 0.0f), 12, 60};
@@ -128,6 +149,15 @@ struct Field {
                 EXPECT_EQ(deposits, depositsNear(p, r)) << step << ", deposits at " << p.x << "," << p.z << " r " << r;
                 EXPECT_EQ(pieces, piecesNear(p, r)) << step << ", pieces at " << p.x << "," << p.z << " r " << r;
                 EXPECT_EQ(characters, charactersNear(p, r)) << step << ", characters at " << p.x << "," << p.z << " r " << r;
+            }
+        }
+        // Near the deposits, amid them and far off (the rings widen until the answer is sure).
+        const glm::vec3 from[] = {{0, 0, 0}, {2.5f, 3, 1.5f}, {16, -2, 16}, {-3.75f, 0, 7.25f}, {12, 0, -12}, {-12, 1, -10},
+                                  {60, 1, -45}, {-300, 0, 9}};
+        for (glm::vec3 p : from) {
+            for (const char* type : {"Wood", "Stone", "Gold"}) {
+                EXPECT_EQ(query->ClosestNotEmptyDeposit(p, type), closestNotEmpty(p, type))
+                    << step << ", nearest " << type << " to " << p.x << "," << p.y << "," << p.z;
             }
         }
     }
@@ -209,6 +239,13 @@ TEST(ProximityIndex, ListsWhatAWalkOfTheWholeRegistryListsWhateverHappensBetween
              c[3]->isPlayerCheck = nullptr;
              c[4]->isPlayerCheck = c[4]->isPlayerCheck;
          }},
+        {"deposits emptied, refilled and of another type",
+         [](Field& w) {
+             w.forSome(30, [&](DepositOperator* d, ResourceOperator*, HeldResources*) {
+                 d->depositHP = d->depositHP > 0 ? 0 : 1;
+                 if (d->depositHP > 0 && w.random.range(0, 1) == 0) d->Type = d->Type == "Wood" ? "Stone" : "Wood";
+             });
+         }},
         {"far out and not a number",
          [](Field& w) {
              w.lists->depositOperators[1]->transform().setPosition({1e7f, 0, 0});
@@ -216,9 +253,16 @@ TEST(ProximityIndex, ListsWhatAWalkOfTheWholeRegistryListsWhateverHappensBetween
              w.lists->allCharactersHeldResources[6]->isPlayerCheck->transform().setPosition({-3e8f, 0, 2});
              w.groupB->transform().setPosition({0, 0, 2e6f});
              w.lists->resourceOperators[12]->transform().setPosition({0.5f, 0, 0.5f});  // the piece listed twice
+             // No straight-line distance to it: the nearest is then the first met in the registry.
+             // (One without a parent, whose sideways position stays a number.)
+             w.lists->depositOperators[2]->transform().setPosition({2, std::numeric_limits<float>::quiet_NaN(), 2});
+             w.lists->depositOperators[2]->depositHP = 1;
+             w.lists->depositOperators[2]->islandSet = w.islandOff;  // switched on by now
+             w.islandOn->setActive(true);  // deposits all around again
          }},
         {"back from far out", [](Field& w) {
              w.lists->depositOperators[1]->transform().setPosition({1, 0, 1});
+             w.lists->depositOperators[2]->transform().setPosition({2, 0, 2});
              w.lists->resourceOperators[2]->transform().setPosition({4, 0, 4});
              w.groupB->transform().setPosition({0, 0, 0});
          }},

@@ -184,12 +184,14 @@ void Scene::runList(const std::vector<Component*>& list, const std::vector<std::
                     void (Component::*hook)()) {
     const std::size_t n = list.size();
     for (std::size_t i = 0; i < n; ++i) {
-        // Most entries are switched off: eight flags at a time while all eight are (read afresh
-        // after every hook, which may switch later entries on or off).
-        std::uint64_t eight;
-        while (i + 8 <= n && (std::memcpy(&eight, &runnable[i], 8), eight == 0)) i += 8;
-        if (i >= n) break;
-        if (!runnable[i]) continue;
+        if (!runnable[i]) {
+            // Most entries are switched off: eight flags at a time while all eight are (read afresh
+            // after every hook, which may switch later entries on or off).
+            std::uint64_t eight;
+            while (i + 8 <= n && (std::memcpy(&eight, &runnable[i], 8), eight == 0)) i += 8;
+            if (i >= n) break;
+            if (!runnable[i]) continue;
+        }
         Component* c = list[i];
         if (c->runnable_) (c->*hook)();
     }

@@ -106,10 +106,12 @@ void Transform::setLocalPosition(glm::vec3 p) {
 }
 void Transform::setLocalRotation(glm::quat r) {
     localRotation_ = glm::normalize(r);
+    turnDirty_ = true;
     markDirty();
 }
 void Transform::setLocalScale(glm::vec3 s) {
     localScale_ = s;
+    turnDirty_ = true;
     markDirty();
 }
 void Transform::setLocalEulerAngles(glm::vec3 deg) { setLocalRotation(quatFromEuler(deg)); }
@@ -121,6 +123,7 @@ void Transform::markDirty() {
     if (watchId_) [[unlikely]] notifyWatcher();
     dirty_ = true;
     inverseDirty_ = true;
+    rotationDirty_ = true;
     // Children that are dirty already (none refreshed since the last call) need no visit.
     if (childrenDirty_) return;
     childrenDirty_ = true;
@@ -129,16 +132,18 @@ void Transform::markDirty() {
 
 void Transform::recompute() const {
     // Translation * rotation * scale, written out: the rotation's columns scaled per axis.
-    const glm::mat3 r = glm::mat3_cast(localRotation_);
-    const glm::mat4 local(glm::vec4(r[0] * localScale_.x, 0), glm::vec4(r[1] * localScale_.y, 0),
-                          glm::vec4(r[2] * localScale_.z, 0), glm::vec4(localPosition_, 1));
+    if (turnDirty_) {
+        const glm::mat3 r = glm::mat3_cast(localRotation_);
+        turn_ = glm::mat3(r[0] * localScale_.x, r[1] * localScale_.y, r[2] * localScale_.z);
+        turnDirty_ = false;
+    }
+    const glm::mat4 local(glm::vec4(turn_[0], 0), glm::vec4(turn_[1], 0), glm::vec4(turn_[2], 0),
+                          glm::vec4(localPosition_, 1));
     if (Transform* p = parent()) {
         world_ = p->localToWorld() * local;
-        worldRotation_ = p->rotation() * localRotation_;
         p->childrenDirty_ = false;
     } else {
         world_ = local;
-        worldRotation_ = localRotation_;
     }
     dirty_ = false;
 }
@@ -157,8 +162,14 @@ const glm::mat4& Transform::localToWorld() const {
     return world_;
 }
 
+// The world rotation is composed only when asked for: most moved objects are read for their position.
 glm::quat Transform::rotation() const {
     refresh();
+    if (rotationDirty_) {
+        const Transform* p = parent();
+        worldRotation_ = p ? p->rotation() * localRotation_ : localRotation_;
+        rotationDirty_ = false;
+    }
     return worldRotation_;
 }
 

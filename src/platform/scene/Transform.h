@@ -103,15 +103,20 @@ private:
     // Laid out for the readers of position(): the world matrix's last column and the flags together.
     GameObject& owner_;
     mutable glm::mat4 world_{1};
-    mutable bool dirty_ = true;          // world_ and worldRotation_ are stale
+    mutable bool dirty_ = true;          // world_ is stale
     mutable bool inverseDirty_ = true;   // inverse_ is stale; always set while dirty_ is
     mutable bool childrenDirty_ = false; // every child is dirty (set by markDirty, cleared by a child's refresh)
+    mutable bool rotationDirty_ = true;  // worldRotation_ is stale; always set while dirty_ is
+    mutable bool turnDirty_ = true;      // turn_ does not follow localRotation_ and localScale_
     std::uint32_t version_ = 0;
     mutable glm::quat worldRotation_{1, 0, 0, 0};
     glm::vec3 localPosition_{0};
     glm::quat localRotation_{1, 0, 0, 0};
     glm::vec3 localScale_{1};
     mutable glm::mat4 inverse_{1};
+    // The local rotation's columns scaled per axis: the upper 3x3 of the local matrix, made again
+    // only when the rotation or the scale changes (most moves change the position alone).
+    mutable glm::mat3 turn_{1};
     std::uint32_t watchId_ = 0;
     std::uint32_t watchSlot_ = 0;
 

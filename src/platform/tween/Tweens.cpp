@@ -12,7 +12,7 @@ namespace isles {
 
 Tweens& tweensOf(Scene& scene) { return scene.system<Tweens>(); }
 
-Tween& Tweens::to(const void* target, const GameObject* owner, float duration, Tween::Apply apply) {
+Tween& Tweens::make(const void* target, const GameObject* owner, float duration) {
     std::unique_ptr<Tween> t;
     if (!free_.empty()) {
         t = std::move(free_.back());
@@ -24,9 +24,14 @@ Tween& Tweens::to(const void* target, const GameObject* owner, float duration, T
     t->target_ = target;
     t->owner_ = owner;
     t->duration_ = std::max(0.0f, duration);
-    t->apply_ = std::move(apply);
     tweens_.push_back(std::move(t));
     return *tweens_.back();
+}
+
+Tween& Tweens::to(const void* target, const GameObject* owner, float duration, Tween::Apply apply) {
+    Tween& t = make(target, owner, duration);
+    t.apply_ = std::move(apply);
+    return t;
 }
 
 namespace {
@@ -45,31 +50,35 @@ Tween& Tweens::move(Transform& t, glm::vec3 to, float d) {
                     lerpApply(to, [&t] { return t.position(); }, [&t](glm::vec3 v) { t.setPosition(v); }));
 }
 
-namespace {
-// One axis of the world (or local) position. Small enough to live inside the std::function, and it
-// writes only its axis, so it never reads the world position back after the first step.
-template <int Axis, bool Local> struct AxisMove {
-    Transform* t;
-    float to;
-    float from = 0;
-    void operator()(float e, bool first) {
-        if (first) from = Local ? t->localPosition()[Axis] : t->position()[Axis];
-        const float x = from + (to - from) * e;
-        if constexpr (Local) {
-            glm::vec3 p = t->localPosition();
-            p[Axis] = x;
-            t->setLocalPosition(p);
-        } else {
-            t->setPositionAxis(Axis, x);
-        }
-    }
-};
-} // namespace
+// One axis of the world (or local) position. It writes only its axis, so it never reads the world
+// position back after the first step.
+Tween& Tweens::axisMove(Transform& t, int axis, bool local, float to, float d) {
+    Tween& tw = make(&t, &t.gameObject(), d);
+    tw.axisTarget_ = &t;
+    tw.axis_ = std::int8_t(axis);
+    tw.axisLocal_ = local;
+    tw.axisTo_ = to;
+    return tw;
+}
 
-Tween& Tweens::moveX(Transform& t, float to, float d) { return this->to(&t, &t.gameObject(), d, AxisMove<0, false>{&t, to}); }
-Tween& Tweens::moveY(Transform& t, float to, float d) { return this->to(&t, &t.gameObject(), d, AxisMove<1, false>{&t, to}); }
-Tween& Tweens::moveZ(Transform& t, float to, float d) { return this->to(&t, &t.gameObject(), d, AxisMove<2, false>{&t, to}); }
-Tween& Tweens::localMoveY(Transform& t, float to, float d) { return this->to(&t, &t.gameObject(), d, AxisMove<1, true>{&t, to}); }
+void Tweens::applyAxis(Tween& tw, float e, bool first) {
+    Transform& t = *tw.axisTarget_;
+    const int axis = tw.axis_;
+    if (first) tw.axisFrom_ = tw.axisLocal_ ? t.localPosition()[axis] : t.position()[axis];
+    const float x = tw.axisFrom_ + (tw.axisTo_ - tw.axisFrom_) * e;
+    if (tw.axisLocal_) {
+        glm::vec3 p = t.localPosition();
+        p[axis] = x;
+        t.setLocalPosition(p);
+    } else {
+        t.setPositionAxis(axis, x);
+    }
+}
+
+Tween& Tweens::moveX(Transform& t, float to, float d) { return axisMove(t, 0, false, to, d); }
+Tween& Tweens::moveY(Transform& t, float to, float d) { return axisMove(t, 1, false, to, d); }
+Tween& Tweens::moveZ(Transform& t, float to, float d) { return axisMove(t, 2, false, to, d); }
+Tween& Tweens::localMoveY(Transform& t, float to, float d) { return axisMove(t, 1, true, to, d); }
 
 Tween& Tweens::localMove(Transform& t, glm::vec3 to, float d) {
     return this->to(&t, &t.gameObject(), d,
@@ -141,12 +150,17 @@ Tween& Tweens::punchScale(Transform& t, glm::vec3 punch, float d, int vibrato) {
 }
 
 void Tweens::kill(const void* target) {
-    for (auto& t : tweens_)
-        if (t->target_ == target) t->done_ = true;
+    for (auto& t : tweens_) {
+        if (t->target_ == target) {
+            t->done_ = true;
+            someDone_ = true;
+        }
+    }
 }
 
 void Tweens::killAll() {
     for (auto& t : tweens_) t->done_ = true;
+    someDone_ = !tweens_.empty();
 }
 
 bool Tweens::isTweening(const void* target) const {
@@ -160,15 +174,22 @@ std::size_t Tweens::active() const {
 void Tweens::update(float dt) {
     // Tweens made by completion callbacks start with the next update.
     const std::size_t n = tweens_.size();
-    // Tweens started together (the axes of one move) share their progress and curve: the curve is
-    // evaluated once for a run of them.
-    Ease lastEase = Ease::Default;
-    float lastProgress = -1, lastEased = 0;
+    // Tweens started together (the axes of one move, the pieces of one burst) share their progress
+    // and curve: the last two curve values are kept, which covers a move's whole-length axes and its
+    // half-length one taking turns.
+    struct Kept {
+        Ease ease = Ease::Default;
+        float progress = -1;
+        float eased = 0;
+    };
+    Kept kept[2];
+    int older = 0;
     for (std::size_t i = 0; i < n; ++i) {
         Tween& t = *tweens_[i];
         if (t.done_) continue;
         if (t.owner_ && !t.owner_->alive()) {
             t.done_ = true;
+            someDone_ = true;
             continue;
         }
         t.elapsed_ += dt;
@@ -179,16 +200,21 @@ void Tweens::update(float dt) {
         t.begun_ = true;
         float eased = 1.0f;
         if (p < 1.0f) {
-            if (p != lastProgress || t.ease_ != lastEase) {
-                lastEase = t.ease_;
-                lastProgress = p;
-                lastEased = evaluate(t.ease_, p);
+            if (p == kept[0].progress && t.ease_ == kept[0].ease) {
+                eased = kept[0].eased;
+            } else if (p == kept[1].progress && t.ease_ == kept[1].ease) {
+                eased = kept[1].eased;
+            } else {
+                eased = evaluate(t.ease_, p);
+                kept[older] = {t.ease_, p, eased};
+                older ^= 1;
             }
-            eased = lastEased;
         }
-        t.apply_(eased, first);
+        if (t.axisTarget_) applyAxis(t, eased, first);
+        else t.apply_(eased, first);
         if (p >= 1.0f && !t.done_) {
             t.done_ = true;
+            someDone_ = true;
             if (t.onComplete_) {
                 auto fn = std::move(t.onComplete_);
                 fn();
@@ -196,6 +222,8 @@ void Tweens::update(float dt) {
         }
     }
     // Drop finished tweens, keeping their storage for reuse.
+    if (!someDone_) return;
+    someDone_ = false;
     std::size_t w = 0;
     for (std::size_t i = 0; i < tweens_.size(); ++i) {
         if (tweens_[i]->done_) {

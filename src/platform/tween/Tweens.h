@@ -49,6 +49,12 @@ private:
     bool done_ = false;
     Apply apply_;
     std::function<void()> onComplete_;
+    // A move along one axis (the arcs of the pieces) is run by Tweens itself, without apply_.
+    Transform* axisTarget_ = nullptr;
+    std::int8_t axis_ = 0;  // 0 x, 1 y, 2 z
+    bool axisLocal_ = false;
+    float axisFrom_ = 0;
+    float axisTo_ = 0;
 };
 
 class Tweens : public SceneSystem {
@@ -88,6 +94,11 @@ private:
     Scene& scene_;
     std::vector<std::unique_ptr<Tween>> tweens_;
     std::vector<std::unique_ptr<Tween>> free_;
+    bool someDone_ = false;  // a tween in tweens_ may be finished: the next update drops it
+
+    Tween& make(const void* target, const GameObject* owner, float duration);
+    Tween& axisMove(Transform& t, int axis, bool local, float to, float duration);
+    static void applyAxis(Tween& t, float eased, bool first);
 };
 
 // The scene's tween facility.

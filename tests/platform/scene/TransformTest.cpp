@@ -3,6 +3,8 @@
 #include <cmath>
 #include <functional>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "platform/scene/Scene.h"
 
 using namespace isles;
@@ -135,5 +137,81 @@ TEST(Transform, EulerAnglesComposeYThenXThenZWhateverAxesAreZero) {
                                glm::angleAxis(glm::radians(e.z), glm::vec3(0, 0, 1));
         const glm::quat q = quatFromEuler(e);
         EXPECT_NEAR(std::abs(glm::dot(q, full)), 1.0f, 1e-6f) << e.x << " " << e.y << " " << e.z;
+    }
+}
+
+// The local turn-and-scale block is kept between changes of rotation or scale, and the world
+// rotation is composed only when read: whichever values were read before a change, both must
+// answer the pose composed afresh.
+TEST(Transform, KeptTurnAndWorldRotationFollowEveryChange) {
+    struct Case {
+        const char* name;
+        std::function<void(Transform& parent, Transform& child, GameObject& other)> steps;
+    };
+    const Case cases[] = {
+        {"child scaled after its position was read", [](Transform&, Transform& c, GameObject&) {
+             c.setLocalEulerAngles({0, 30, 0});
+             (void)c.position();
+             c.setLocalScale({2, 1, 3});
+         }},
+        {"child turned after its matrix was read", [](Transform&, Transform& c, GameObject&) {
+             c.setLocalScale({2, 2, 2});
+             (void)c.localToWorld();
+             c.setLocalEulerAngles({10, 0, 40});
+         }},
+        {"child moved after a turn and a read", [](Transform&, Transform& c, GameObject&) {
+             c.setLocalEulerAngles({0, 90, 0});
+             (void)c.localToWorld();
+             c.setPositionAxis(0, 4);
+             c.setLocalPosition({1, 2, 3});
+         }},
+        {"parent turned while only the child's position was read", [](Transform& p, Transform& c, GameObject&) {
+             (void)c.position();
+             p.setLocalEulerAngles({0, 45, 0});
+             (void)c.position();
+             p.setLocalEulerAngles({20, 45, 0});
+         }},
+        {"parent turned after the child's rotation was read", [](Transform& p, Transform& c, GameObject&) {
+             (void)c.rotation();
+             p.rotate({0, 0, 30});
+         }},
+        {"child turned with rotate() between reads", [](Transform&, Transform& c, GameObject&) {
+             (void)c.rotation();
+             c.rotate({0, 15, 0});
+             (void)c.position();
+             c.rotate({5, 0, 0});
+         }},
+        {"child given to another parent after a position read", [](Transform&, Transform& c, GameObject& other) {
+             (void)c.position();
+             c.gameObject().setParent(&other, false);
+         }},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        Scene scene;
+        GameObject* parent = scene.createObject("Parent");
+        GameObject* other = scene.createObject("Other");
+        GameObject* child = scene.createObject("Child", parent);
+        Transform& p = parent->transform();
+        Transform& c = child->transform();
+        p.setLocalPosition({1, -2, 3});
+        p.setLocalEulerAngles({0, 90, 0});
+        p.setLocalScale({1, 2, 1});
+        other->transform().setLocalEulerAngles({0, 0, 90});
+        c.setLocalPosition({0.5f, 0, -1});
+        (void)c.localToWorld();
+        (void)c.rotation();
+        k.steps(p, c, *other);
+
+        const Transform& up = *c.parent();
+        auto composed = [](const Transform& t) {
+            return glm::translate(glm::mat4(1), t.localPosition()) * glm::mat4_cast(t.localRotation()) *
+                   glm::scale(glm::mat4(1), t.localScale());
+        };
+        const glm::mat4 expected = composed(up) * composed(c);
+        for (int col = 0; col < 4; ++col)
+            for (int row = 0; row < 4; ++row) EXPECT_NEAR(c.localToWorld()[col][row], expected[col][row], 1e-4f);
+        EXPECT_NEAR(std::abs(glm::dot(c.rotation(), up.localRotation() * c.localRotation())), 1.0f, 1e-5f);
+        EXPECT_NEAR(std::abs(glm::dot(p.rotation(), p.localRotation())), 1.0f, 1e-5f);
     }
 }
