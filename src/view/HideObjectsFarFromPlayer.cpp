@@ -22,11 +22,6 @@ std::uint32_t bitsOf(float v) {
     return b;
 }
 
-// The line of a transform that holds its version: past its owner, its world matrix and its flags.
-const void* versionLineOf(const Transform* t) {
-    return reinterpret_cast<const char*>(t) + sizeof(void*) + sizeof(glm::mat4) + 8;
-}
-
 } // namespace
 
 // Eight points on the border, corners first, at the object's own height; the centre is not tested
@@ -55,7 +50,7 @@ void HideObjectsFarFromPlayer::TestAll() {
             if (next.marker) {
                 __builtin_prefetch(next.marker);
                 __builtin_prefetch(&next.marker->isShown);
-                __builtin_prefetch(versionLineOf(next.transform));
+                __builtin_prefetch(next.transform->versionAddress());
             }
         }
         Tested& t = tested_[i];

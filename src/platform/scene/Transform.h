@@ -83,6 +83,8 @@ public:
     // the version read together with the world values (position(), rotation(), ...): changes above
     // a transform whose world values were never read since its last change need not show.
     std::uint32_t version() const { return version_; }
+    // Where the version lives, for a pass that fetches it ahead of reading it.
+    const void* versionAddress() const { return &version_; }
 
     // Arms a one-shot watch: the next change to the world values (here or above) calls
     // watcher.transformChanged(slot) once and disarms. Arming brings the world values up to date
