@@ -64,7 +64,7 @@ void SequenceScheduler::runTimed() {
     scratch_.clear();
     scratch_.swap(timed_);
     for (std::size_t i = 0; i < scratch_.size(); ++i) {
-        const Entry& e = scratch_[i];  // step() takes its own copy; nothing files into scratch_
+        Entry& e = scratch_[i];  // step() takes its own copy; nothing files into scratch_
         if (stale(e)) e.root.destroy();
         else if (e.frame < time_.frameCount && (e.kind == WaitKind::NextFrame || time_.time >= e.resumeAt)) step(e);
         else timed_.push_back(e);

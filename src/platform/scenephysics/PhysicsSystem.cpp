@@ -37,7 +37,7 @@ Rigidbody* bodyFor(const Collider& c) {
 
 } // namespace
 
-PhysicsSystem::PhysicsSystem(Scene& scene) : scene_(scene) {}
+PhysicsSystem::PhysicsSystem(Scene&) {}
 
 PhysicsSystem::~PhysicsSystem() = default;
 

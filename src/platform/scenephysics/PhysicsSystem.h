@@ -66,7 +66,6 @@ private:
     void syncBack();
     void dispatchTriggers();
 
-    Scene& scene_;
     PhysicsWorld world_;
     std::vector<Rigidbody*> bodies_;   // live rigidbodies, in world or waiting
     std::vector<Collider*> colliders_; // live colliders, in world or waiting

@@ -143,8 +143,6 @@ private:
     MaterialId skyMaterial_;
     MaterialId waterMaterial_;
     MeshId waterMesh_;
-    const SceneLook* shownLook_ = nullptr; // what the sky and sea were last set from
-    bool lookSet_ = false;
 };
 
 } // namespace isles

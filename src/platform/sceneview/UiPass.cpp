@@ -45,7 +45,8 @@ void UiPass::drawObject(GameObject& object, const Camera& camera, glm::vec2 scre
     // One look at the components (the three types are final, so their type names them exactly).
     for (const auto& c : object.components()) {
         if (!c->alive()) continue;
-        const std::type_info& type = typeid(*c);
+        const Component& component = *c;
+        const std::type_info& type = typeid(component);
         if (!label && type == typeid(RichTextLabel)) label = static_cast<RichTextLabel*>(c.get());
         else if (!rect && type == typeid(UIRect)) rect = static_cast<const UIRect*>(c.get());
         else if (!image && type == typeid(UIImage)) image = static_cast<const UIImage*>(c.get());
