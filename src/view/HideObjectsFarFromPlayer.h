@@ -4,6 +4,7 @@
 // footprint, scaled by seenByCameraSizeSafetyScaleFactor, is on screen, and hidden otherwise.
 // Renderers switch only when the seen state differs from isShown.
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/scene/Component.h"
@@ -14,6 +15,13 @@ class GameObject;
 class HideThisIfIsFarFromPlayer;
 class IsItSeenByCamera;
 class Transform;
+class HideObjectsFarFromPlayer;
+
+// What a culling shares with the markers it follows, so that a marker tells it when it switches on or
+// off; owner is cleared when the culling goes, so a marker that outlives it tells nobody.
+struct CullingFollow {
+    HideObjectsFarFromPlayer* owner = nullptr;
+};
 
 class HideObjectsFarFromPlayer : public Component {
     ISLES_COMPONENT(HideObjectsFarFromPlayer)
@@ -26,6 +34,12 @@ public:
 
     // The test of all objects; runs by itself every fifth frame.
     void TestAll();
+    // A followed marker came on (off): it is tested in this culling's next frame rather than at the
+    // next pass, so an island switched on shows what is in view at once; while off, the pass leaves
+    // it out.
+    void Woke(std::uint32_t slot, HideThisIfIsFarFromPlayer& marker);
+    void WentOff(std::uint32_t slot, const HideThisIfIsFarFromPlayer& marker);
+    ~HideObjectsFarFromPlayer() override;
 
 private:
     // Declared for scene data; the culling is by view only.
@@ -53,10 +67,20 @@ private:
         std::uint32_t answers = 0;  // 0: no answer kept
         std::uint32_t pose = 0;
         bool seen = false;
+        bool followed = false;  // the marker tells when it switches (it is listed once), so...
+        bool live = false;      // ...while it is off the pass leaves it (and its lines) alone
     };
     std::vector<Tested> tested_;
     std::uint32_t answers_ = 0;  // grows with every new projection or safety factor
     std::uint32_t keptProjection_ = 0, keptFactor_ = 0;
+    std::shared_ptr<CullingFollow> follow_;
+
+    std::vector<std::uint32_t> woken_;
+
+    bool prepare();  // the camera for this frame's tests; false: nothing counts as seen
+    void testWoken();
+    void adopt(Tested& t, HideThisIfIsFarFromPlayer& object, std::size_t slot);
+    void test(Tested& t, HideThisIfIsFarFromPlayer& object, bool canSee);
 };
 
 } // namespace isles

@@ -2,6 +2,7 @@
 
 #include "platform/scene/GameObject.h"
 #include "platform/sceneview/MeshRenderer.h"
+#include "view/HideObjectsFarFromPlayer.h"
 
 namespace isles {
 
@@ -26,6 +27,14 @@ void HideThisIfIsFarFromPlayer::switchRenderers(bool on) {
     for (auto* list : {&meshRenderers, &skinnedMeshRenderers})
         for (MeshRenderer* r : *list)
             if (r->alive() && r->gameObject().alive()) r->setEnabled(on);
+}
+
+void HideThisIfIsFarFromPlayer::onEnable() {
+    if (follow_ && follow_->owner) follow_->owner->Woke(followSlot_, *this);
+}
+
+void HideThisIfIsFarFromPlayer::onDisable() {
+    if (follow_ && follow_->owner) follow_->owner->WentOff(followSlot_, *this);
 }
 
 void HideThisIfIsFarFromPlayer::describe(Fields& f) {

@@ -322,6 +322,54 @@ TEST_F(CullingTest, ANewListOfObjectsIsTestedAsItStandsAtTheNextPass) {
     EXPECT_FALSE(first->isShown);
 }
 
+// A switched-off marker (its object or an island above it inactive) is left out of the passes, its
+// renderers as they were, and tested in the first frame it is back on; a marker listed twice is read
+// by every pass as before; a culling removed before its markers leaves them nothing to call.
+TEST_F(CullingTest, ASwitchedOffMarkerIsLeftAsItWasAndTestedInTheFrameItComesBackOn) {
+    GameObject* island = scene.createObject("Island");
+    auto* onIsland = marked("OnIsland", {1, 0, 1});
+    onIsland->gameObject().setParent(island);
+    auto* off = marked("Off", {30, 0, 0});
+    auto* twice = marked("Twice", {0, 0, 30});
+    prepare({onIsland, off, twice, twice});
+    frames(1);  // the first pass tests everything
+    EXPECT_TRUE(onIsland->isShown);
+    EXPECT_FALSE(off->isShown);
+    EXPECT_FALSE(twice->isShown);
+
+    island->setActive(false);
+    off->gameObject().setActive(false);
+    twice->gameObject().setActive(false);
+    onIsland->transform().setPosition({40, 0, 0});
+    off->transform().setPosition({0, 0, 0});
+    twice->transform().setPosition({-1, 0, 0});
+    frames(5);  // a pass
+    EXPECT_TRUE(onIsland->isShown);   // left as it was
+    EXPECT_FALSE(off->isShown);       // left as it was
+    EXPECT_TRUE(twice->isShown);      // listed twice: read by every pass
+    EXPECT_EQ(renderersOn(*onIsland), (std::vector<bool>{true, true}));
+
+    island->setActive(true);
+    off->gameObject().setActive(true);
+    frames(1);  // not a pass: the markers that came back on are tested now
+    EXPECT_FALSE(onIsland->isShown);
+    EXPECT_EQ(renderersOn(*onIsland), (std::vector<bool>{false, false}));
+    EXPECT_TRUE(off->isShown);
+
+    off->gameObject().setActive(false);
+    off->gameObject().setActive(true);
+    off->transform().setPosition({30, 0, 0});
+    frames(3);  // the next pass is at the tenth frame
+    EXPECT_FALSE(off->isShown);  // came back on and was tested in the frame after
+
+    scene.destroy(&culling->gameObject());
+    frames(1);
+    island->setActive(false);
+    island->setActive(true);  // nobody to tell
+    frames(1);
+    EXPECT_FALSE(onIsland->isShown);
+}
+
 TEST_F(CullingTest, TheSceneSetupPreparesEveryMarkedObjectHiddenOnesIncluded) {
     auto* shown = marked("Shown", {0, 0, 0});
     auto* onHiddenIsland = marked("OnHiddenIsland", {1, 0, 1});
