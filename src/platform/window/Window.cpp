@@ -46,8 +46,14 @@ void pinLoadedLibraries() {
 // Mesa's GL threading hands every GL call to a driver thread, as a phone's driver does: a software
 // rasteriser (llvmpipe) would otherwise shade vertices and set up triangles on the game's thread,
 // inside the draw calls. Mesa reads the switch when it opens the display; other drivers ignore it,
-// and a value the user set is kept (mesa_glthread=false turns it off).
-void preferThreadedGl() { setenv("mesa_glthread", "true", 0); }
+// and a value the user set is kept (mesa_glthread=false turns it off). Mesa says on the terminal that
+// the switch came from the environment; when we set it ourselves (and the user asked for no Mesa
+// debugging) that line is kept quiet.
+void preferThreadedGl() {
+    if (getenv("mesa_glthread")) return;
+    setenv("mesa_glthread", "true", 1);
+    setenv("MESA_DEBUG", "silent", 0);
+}
 
 const char* flavourName(GlFlavour f) { return f == GlFlavour::Es30 ? "GLES 3.0" : "desktop GL 3.3 core"; }
 
