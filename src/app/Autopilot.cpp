@@ -618,8 +618,7 @@ void Autopilot::steer(Scene& scene, glm::vec2 dir2) {
 // Walking over the ground cells
 
 void Autopilot::indexCells() {
-    CellIndex& x = cellIndex_;
-    x = CellIndex{};
+    cellIndex_ = physics::UniformGrid(kCell);
     lastCell_ = -1;
     cellsApart_ = true;
     for (std::size_t i = 0; i < cells_.size() && cellsApart_; ++i) {
@@ -630,31 +629,18 @@ void Autopilot::indexCells() {
             if (std::max(std::fabs(d.x), std::fabs(d.y)) < kCell * 0.999f) cellsApart_ = false;
         }
     }
+    cellsLow_ = glm::vec2(0.0f);
+    cellsHigh_ = glm::vec2(-1.0f);
     if (cells_.empty()) return;
-    glm::vec2 lo = cells_.front().centre, hi = lo;
-    for (const Cell& c : cells_) {
-        lo = glm::min(lo, c.centre);
-        hi = glm::max(hi, c.centre);
-    }
-    // Every square lies within half a cell of a centre, so a point outside the grid is in none.
-    x.origin = lo - glm::vec2(kCell * 1.5f);
-    x.columns = int((hi.x - x.origin.x) / kCell) + 3;
-    x.rows = int((hi.y - x.origin.y) / kCell) + 3;
-    const std::size_t buckets = std::size_t(x.columns) * std::size_t(x.rows);
-    std::vector<std::vector<int>> lists(buckets);
+    cellsLow_ = cellsHigh_ = cells_.front().centre;
+    const glm::vec3 half(kCell * 0.5f, 0.0f, kCell * 0.5f);
     for (std::size_t i = 0; i < cells_.size(); ++i) {
-        const glm::vec2 b = (cells_[i].centre - x.origin) / kCell;
-        const int c0 = std::max(0, int(b.x - 0.5f) - 1), c1 = std::min(x.columns - 1, int(b.x + 0.5f) + 1);
-        const int r0 = std::max(0, int(b.y - 0.5f) - 1), r1 = std::min(x.rows - 1, int(b.y + 0.5f) + 1);
-        for (int r = r0; r <= r1; ++r)
-            for (int c = c0; c <= c1; ++c) lists[std::size_t(r) * std::size_t(x.columns) + std::size_t(c)].push_back(int(i));
+        const glm::vec2 c = cells_[i].centre;
+        cellsLow_ = glm::min(cellsLow_, c);
+        cellsHigh_ = glm::max(cellsHigh_, c);
+        const glm::vec3 at(c.x, 0.0f, c.y);
+        cellIndex_.insert(std::uint32_t(i), cellIndex_.rangeFor(at - half, at + half));
     }
-    x.start.reserve(buckets + 1);
-    for (const std::vector<int>& l : lists) {
-        x.start.push_back(int(x.cells.size()));
-        x.cells.insert(x.cells.end(), l.begin(), l.end());
-    }
-    x.start.push_back(int(x.cells.size()));
 }
 
 int Autopilot::cellAt(glm::vec2 p) const {
@@ -662,15 +648,17 @@ int Autopilot::cellAt(glm::vec2 p) const {
         const glm::vec2 d = p - cells_[std::size_t(lastCell_)].centre;
         if (std::fabs(d.x) <= kCellInside && std::fabs(d.y) <= kCellInside) return lastCell_;
     }
-    const CellIndex& x = cellIndex_;
-    const glm::vec2 b = (p - x.origin) / kCell;
-    // Outside the grid (or not a number): in no cell.
-    if (!(b.x >= 0.0f && b.y >= 0.0f && b.x < float(x.columns) && b.y < float(x.rows))) return -1;
-    const std::size_t bucket = std::size_t(int(b.y)) * std::size_t(x.columns) + std::size_t(int(b.x));
-    for (int k = x.start[bucket]; k < x.start[bucket + 1]; ++k) {
-        const int i = x.cells[std::size_t(k)];
-        const glm::vec2 d = p - cells_[std::size_t(i)].centre;
-        if (std::fabs(d.x) <= kCell * 0.5f && std::fabs(d.y) <= kCell * 0.5f) return lastCell_ = i;
+    // Beyond the cells (or not a number): in no cell.
+    if (!(p.x >= cellsLow_.x - kCell && p.y >= cellsLow_.y - kCell && p.x <= cellsHigh_.x + kCell &&
+          p.y <= cellsHigh_.y + kCell))
+        return -1;
+    const glm::vec3 at(p.x, 0.0f, p.y);
+    const physics::UniformGrid::CellRange r = cellIndex_.rangeFor(at, at);
+    if (const std::vector<std::uint32_t>* list = cellIndex_.cell(r.x0, r.z0)) {
+        for (std::uint32_t i : *list) {
+            const glm::vec2 d = p - cells_[i].centre;
+            if (std::fabs(d.x) <= kCell * 0.5f && std::fabs(d.y) <= kCell * 0.5f) return lastCell_ = int(i);
+        }
     }
     return -1;
 }

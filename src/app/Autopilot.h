@@ -23,6 +23,8 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include "platform/physics/UniformGrid.h"
+
 namespace isles {
 
 class Component;
@@ -73,16 +75,10 @@ private:
     std::vector<DepositOperator*> deposits_;
     std::vector<LevelLock*> gates_;
     std::vector<Cell> cells_;
-    // cellAt's index: a grid of kCell buckets over the cells' extent (with a bucket to spare on each
-    // side), each listing in ascending order the cells whose square reaches into it or a bucket
-    // next to it, so a look-up reads one short list and finds the same first cell as a full scan.
-    struct CellIndex {
-        glm::vec2 origin{0.0f};
-        int columns = 0, rows = 0;
-        std::vector<int> start;  // per bucket, where its list begins in `cells` (one more at the end)
-        std::vector<int> cells;
-    };
-    CellIndex cellIndex_;
+    // cellAt's index: every cell's square listed in the physics grid's buckets it reaches, in
+    // ascending order, so a look-up reads one short list and finds the same first cell as a full scan.
+    physics::UniformGrid cellIndex_{1.0f};  // made again, a bucket per ground cell, by indexCells()
+    glm::vec2 cellsLow_{0.0f}, cellsHigh_{-1.0f};  // the cells' centres span this; outside it by a cell, no cell
     // Walks ask for points a step apart, mostly in the cell of the point before: while no two cells
     // overlap, a point well inside the cell found last is in that cell and no other.
     bool cellsApart_ = false;
